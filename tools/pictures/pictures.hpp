@@ -1,0 +1,27 @@
+// The pictures of Platewise and the generator's entry points.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+// Font families, loaded from files by the caller so that the pictures depend on no font
+// configuration of the machine.
+struct Fonts {
+    QString latin;
+    QString latinBold;
+    QString japanese;
+};
+
+// Writes japan_flag.ico, about.ico, data_plate.ico, globe.ico, platewise-16.png and
+// platewise-32.png into the directory; returns false if a file cannot be written.
+bool writeIcons(const QString& directory);
+
+// The engine bay of a red 300ZX seen from above the front, the data plate circled: 640 x 480.
+QImage engineBayPhoto();
+
+// The data plate square-on, VIN and model number outlined: 320 x 240.
+QImage dataPlatePhoto(const Fonts& fonts);
+
+} // namespace pictures
