@@ -1,0 +1,21 @@
+#pragma once
+
+// The program's QApplication. An exception that escapes an event handler stops that
+// handler where it was; it is reported in a critical message box titled
+// "Run-time error" with the exception's text, and the program goes on.
+
+#include <QApplication>
+
+namespace platewise {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the run-time error report for an exception's text.
+void report_run_time_error(const QString& text);
+
+} // namespace platewise
