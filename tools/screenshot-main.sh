@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of the main window: starts the real program on a virtual
+# X server, types the example VIN and model number, presses both buttons with the
+# keyboard and saves the window as docs/screenshots/main-window.png.
+#
+# Usage: tools/screenshot-main.sh [path/to/platewise]   (default: build/forms/platewise)
+# Needs: xvfb, xdotool, imagemagick (installed on demand).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-build/forms/platewise}
+output=docs/screenshots/main-window.png
+./tools/install-deps.sh xdotool imagemagick
+
+if [ -z "${PLATEWISE_IN_XVFB:-}" ]; then
+    PLATEWISE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(xdotool search --sync --name "^Platewise \(For 1990-1996 Cars\)$" | head -n 1)
+sleep 1
+# The focus starts in the VIN box; Tab runs VIN box, VIN button, model button, model box.
+xdotool type --delay 20 "JN1RZ24S0LX000001"
+xdotool key Tab space
+xdotool key Tab Tab
+xdotool type --delay 20 "KRLGZ32JASU"
+xdotool key shift+Tab space
+sleep 1
+
+mkdir -p "$(dirname "$output")"
+import -window "$window" "$output"
+echo "wrote $output"
