@@ -1,0 +1,232 @@
+#include "decoding/model_number.hpp"
+
+#include "decoding/text.hpp"
+
+#include <array>
+
+namespace platewise {
+
+namespace {
+
+// Characters after this position are never read.
+constexpr std::size_t last_read_position = 11;
+
+using Window = std::span<const std::size_t>;
+
+// What a single condition of a rule asks of the text.
+enum class Test {
+    always,     // holds for any text ("otherwise"; also fills unused conditions)
+    is,         // position is the letter
+    is_not,     // position is not the letter
+    alone_at,   // letter alone at position within window
+    nowhere_in, // letter nowhere in window
+};
+
+struct Condition {
+    Test test = Test::always;
+    std::string_view letter{};
+    std::size_t position = 0;
+    Window window{};
+};
+
+constexpr Condition is(std::size_t p, std::string_view x) {
+    return {Test::is, x, p, {}};
+}
+constexpr Condition is_not(std::size_t p, std::string_view x) {
+    return {Test::is_not, x, p, {}};
+}
+constexpr Condition alone(std::string_view x, std::size_t p, Window w) {
+    return {Test::alone_at, x, p, w};
+}
+constexpr Condition nowhere(std::string_view x, Window w) {
+    return {Test::nowhere_in, x, 0, w};
+}
+constexpr Condition otherwise() {
+    return {};
+}
+
+// The texts a rule gives when it holds.
+struct Outcome {
+    std::string_view cell;
+    std::string_view line;
+};
+
+// A rule holds when all its conditions hold.
+struct Rule {
+    std::array<Condition, 3> all_of;
+    Outcome outcome;
+};
+
+// The rules for one letter of one row, tried from the top; the first that holds gives the
+// row's finding, and when none holds the group gives none.
+struct RuleGroup {
+    std::optional<ModelFinding> ModelFindings::*row;
+    std::span<const Rule> rules;
+};
+
+// Search windows, highest position first.
+constexpr std::array<std::size_t, 4> country_window{11, 10, 9, 8};
+constexpr std::array<std::size_t, 4> engine_type_window{10, 9, 8, 7};
+constexpr std::array<std::size_t, 3> transmission_window{9, 8, 7};
+constexpr std::array<std::size_t, 3> trim_window{8, 7, 6};
+constexpr std::array<std::size_t, 2> seats_window{4, 3};
+constexpr std::array<std::size_t, 3> drive_window{3, 2, 1};
+
+// Country: one group per letter. Position 7 is tried last and on its own, so it decides
+// even when the letter stands twice or more in 8 to 11.
+constexpr std::array<Rule, 5> country_rules(std::string_view x, Outcome found) {
+    return {{
+        {{alone(x, 11, country_window)}, found},
+        {{alone(x, 10, country_window)}, found},
+        {{alone(x, 9, country_window)}, found},
+        {{alone(x, 8, country_window)}, found},
+        {{is(7, x)}, found},
+    }};
+}
+
+constexpr auto country_u_rules = country_rules("u", {"U", "Country : Non-California, USA"});
+constexpr auto country_v_rules = country_rules("v", {"V", "Country : California, USA"});
+constexpr auto country_n_rules = country_rules("n", {"N", "Country : Canada"});
+
+constexpr Outcome twin_turbo{"S", "Engine Type : Twin Turbo"};
+constexpr std::array<Rule, 5> engine_type_rules{{
+    {{alone("s", 10, engine_type_window)}, twin_turbo},
+    {{alone("s", 9, engine_type_window)}, twin_turbo},
+    {{alone("s", 8, engine_type_window)}, twin_turbo},
+    {{alone("s", 7, engine_type_window)}, twin_turbo},
+    {{nowhere("s", engine_type_window)}, {"", "Engine Type : Non-Turbo"}},
+}};
+
+constexpr Outcome automatic{"A", "Transmission Type : Automatic"};
+constexpr std::array<Rule, 4> transmission_rules{{
+    {{alone("a", 9, transmission_window)}, automatic},
+    {{alone("a", 8, transmission_window)}, automatic},
+    {{alone("a", 7, transmission_window)}, automatic},
+    {{nowhere("a", transmission_window)}, {"", "Transmission Type : Manual"}},
+}};
+
+// No rule looks for an "X" in the text; the cell shows "X" whenever no "j" stands in the
+// window.
+constexpr Outcome cloth{"J", "Trim : Cloth"};
+constexpr std::array<Rule, 4> trim_rules{{
+    {{alone("j", 8, trim_window)}, cloth},
+    {{alone("j", 7, trim_window)}, cloth},
+    {{alone("j", 6, trim_window)}, cloth},
+    {{nowhere("j", trim_window)}, {"X", "Trim : Leather"}},
+}};
+
+constexpr Outcome two_plus_two{"G", "Seats : 2+2"};
+constexpr std::array<Rule, 3> seats_rules{{
+    {{alone("g", 4, seats_window)}, two_plus_two},
+    {{alone("g", 3, seats_window)}, two_plus_two},
+    {{nowhere("g", seats_window)}, {"", "Seats : 2 Seater"}},
+}};
+
+// The engine's "r" shares positions 2 and 1 with the drive letter. "l" alone at 3 within
+// 3, 2, 1 reads "3 is l; neither 2 nor 1 is l". An "l" alone at 1 is never accepted, and the
+// "l" rules come first, so a text that meets an "l" rule and an "r" rule is left-hand drive.
+constexpr Outcome left_hand{"L", "Drive : Left Hand Drive"};
+constexpr Outcome right_hand{"R", "Drive : Right Hand Drive"};
+constexpr std::array<Rule, 4> drive_rules{{
+    {{alone("l", 3, drive_window)}, left_hand},
+    {{alone("l", 2, drive_window)}, left_hand},
+    {{is(3, "r")}, right_hand},
+    {{is_not(3, "r"), is(2, "r"), is(1, "r")}, right_hand},
+}};
+
+// No exclusivity test and no finding when the letter is absent.
+constexpr Outcome vg30de{"R", "Engine : VG30DE"};
+constexpr std::array<Rule, 2> engine_rules{{
+    {{is(2, "r")}, vg30de},
+    {{is(1, "r")}, vg30de},
+}};
+
+constexpr std::array<Rule, 2> roof_rules{{
+    {{is(1, "k")}, {"K", "Roof : T-Bar Roof"}},
+    {{otherwise()}, {"", "Roof : Standard"}},
+}};
+
+// The groups in the order they run. Each reads only the text, never another group's
+// finding; a later country group that finds its letter replaces an earlier one's finding,
+// so "n" wins over "v" and "v" over "u".
+constexpr std::array<RuleGroup, 10> rule_groups{{
+    {&ModelFindings::country, country_u_rules},
+    {&ModelFindings::country, country_v_rules},
+    {&ModelFindings::country, country_n_rules},
+    {&ModelFindings::engine_type, engine_type_rules},
+    {&ModelFindings::transmission, transmission_rules},
+    {&ModelFindings::trim, trim_rules},
+    {&ModelFindings::seats, seats_rules},
+    {&ModelFindings::drive, drive_rules},
+    {&ModelFindings::engine, engine_rules},
+    {&ModelFindings::roof, roof_rules},
+}};
+
+bool holds(std::string_view text, const Condition& condition) {
+    switch (condition.test) {
+    case Test::always:
+        return true;
+    case Test::is:
+        return is_at(text, condition.position, condition.letter);
+    case Test::is_not:
+        return !is_at(text, condition.position, condition.letter);
+    case Test::alone_at:
+        return alone_at(text, condition.letter, condition.position, condition.window);
+    case Test::nowhere_in:
+        return nowhere_in(text, condition.letter, condition.window);
+    }
+    return false;
+}
+
+bool holds(std::string_view text, const Rule& rule) {
+    for (const Condition& condition : rule.all_of) {
+        if (!holds(text, condition)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool is_at(std::string_view text, std::size_t p, std::string_view x) {
+    return same_text(slice_text(text, p, 1), x);
+}
+
+bool alone_at(std::string_view text, std::string_view x, std::size_t p, Window window) {
+    if (!is_at(text, p, x)) {
+        return false;
+    }
+    for (std::size_t q : window) {
+        if (q != p && is_at(text, q, x)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool nowhere_in(std::string_view text, std::string_view x, Window window) {
+    for (std::size_t q : window) {
+        if (is_at(text, q, x)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ModelFindings decode_model_number(std::string_view text) {
+    const std::string read = slice_text(text, 1, last_read_position);
+    ModelFindings findings;
+    for (const RuleGroup& group : rule_groups) {
+        for (const Rule& rule : group.rules) {
+            if (holds(read, rule)) {
+                findings.*group.row =
+                    ModelFinding{std::string(rule.outcome.cell), std::string(rule.outcome.line)};
+                break;
+            }
+        }
+    }
+    return findings;
+}
+
+} // namespace platewise

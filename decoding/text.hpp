@@ -1,0 +1,47 @@
+#pragma once
+
+// Text helpers shared by the VIN and model-number rules: every cut of the typed text and
+// every comparison of typed text with a code goes through these two functions.
+//
+// Text is UTF-8. Positions count characters, not bytes, starting at 1. A character is one
+// well-formed UTF-8 sequence as Unicode defines it (Unicode 15, table 3-7):
+//
+//   bytes  first      second     third      fourth
+//   1      00..7F
+//   2      C2..DF     80..BF
+//   3      E0         A0..BF     80..BF
+//   3      E1..EC     80..BF     80..BF
+//   3      ED         80..9F     80..BF                (no surrogates)
+//   3      EE..EF     80..BF     80..BF
+//   4      F0         90..BF     80..BF     80..BF
+//   4      F1..F3     80..BF     80..BF     80..BF
+//   4      F4         80..8F     80..BF     80..BF     (nothing above U+10FFFF)
+//
+// So overlong forms (C0, C1, E0 80.., F0 80..), surrogates (ED A0..) and code points above
+// U+10FFFF (F4 90.., F5..FF) are not well-formed. Any byte that does not begin a well-formed
+// sequence -- a stray continuation byte, a lead byte whose continuation bytes are missing or
+// wrong, a byte that can never appear in UTF-8 -- is one character on its own and is passed
+// through unchanged. The bytes after it are read afresh, so one bad byte never swallows
+// the good characters that follow it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platewise {
+
+// Number of bytes (1 to 4) of the character that starts at byte offset `at` of `text`.
+// `at` must be less than text.size().
+std::size_t character_size(std::string_view text, std::size_t at);
+
+// The characters of `text` from the 1-based position `start`, at most `length` of them.
+// Gives the empty string when `start` lies beyond the end of the text (or is 0, which names
+// no position) and fewer characters when the text ends early. Scans only as far as the last
+// character it returns, so the cost does not depend on how long the text is.
+std::string slice_text(std::string_view text, std::size_t start, std::size_t length);
+
+// True when the two whole texts are equal, ignoring the case of the ASCII letters A-Z only.
+// Every other character, including accented and other non-ASCII letters, compares exactly.
+bool same_text(std::string_view a, std::string_view b);
+
+} // namespace platewise
