@@ -117,8 +117,105 @@ void mottle(QImage& image, const ValueNoise& noise, double scale, double amount)
         for (int x = 0; x < image.width(); ++x) {
             const double f = 1.0 + amount * (2.0 * noise.fbm(x / scale, y / scale, 4) - 1.0);
             const QRgb p = row[x];
-            row[x] = qRgba(clampByte(qRed(p) * f), clampByte(qGreen(p) * f),
-                           clampByte(qBlue(p) * f), qAlpha(p));
+            const int a = qAlpha(p); // keeps premultiplied pixels valid
+            row[x] =
+                qRgba(std::min(a, clampByte(qRed(p) * f)), std::min(a, clampByte(qGreen(p) * f)),
+                      std::min(a, clampByte(qBlue(p) * f)), a);
+        }
+    }
+}
+
+void reliefLight(QImage& image, const QImage& height, double depth, double lx, double ly, double lz,
+                 double sheen) {
+    const int w = image.width();
+    const int h = image.height();
+    const double len = std::sqrt(lx * lx + ly * ly + lz * lz);
+    lx /= len;
+    ly /= len;
+    lz /= len;
+    // Half vector between the light and a viewer straight above.
+    double hx = lx, hy = ly, hz = lz + 1.0;
+    const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
+    hx /= hl;
+    hy /= hl;
+    hz /= hl;
+    auto at = [&height, w, h](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return qGray(height.pixel(x, y)) / 255.0;
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double dx = (at(x + 1, y) - at(x - 1, y)) * depth;
+            const double dy = (at(x, y + 1) - at(x, y - 1)) * depth;
+            const double nl = std::sqrt(dx * dx + dy * dy + 1.0);
+            const double nx = -dx / nl, ny = -dy / nl, nz = 1.0 / nl;
+            const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz) / lz;
+            const double spec = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 60.0);
+            const double flatSpec = std::pow(hz, 60.0);
+            const double add = sheen * 255.0 * std::max(0.0, spec - flatSpec);
+            const QRgb p = row[x];
+            row[x] = qRgba(clampByte(qRed(p) * diffuse + add), clampByte(qGreen(p) * diffuse + add),
+                           clampByte(qBlue(p) * diffuse + add), qAlpha(p));
+        }
+    }
+}
+
+void defocus(QImage& image, int boxRadius, double (*weight)(double x, double y)) {
+    const QImage soft = blurred(image, boxRadius).convertToFormat(image.format());
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* blur = reinterpret_cast<const QRgb*>(soft.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double w = std::clamp(weight(x, y), 0.0, 1.0);
+            const QRgb a = row[x];
+            const QRgb b = blur[x];
+            row[x] = qRgba(clampByte(qRed(a) + (qRed(b) - qRed(a)) * w),
+                           clampByte(qGreen(a) + (qGreen(b) - qGreen(a)) * w),
+                           clampByte(qBlue(a) + (qBlue(b) - qBlue(a)) * w), qAlpha(a));
+        }
+    }
+}
+
+void filmTone(QImage& image, double warmth) {
+    int lut[3][256];
+    for (int i = 0; i < 256; ++i) {
+        const double t = i / 255.0;
+        const double s = t + 0.35 * t * (1.0 - t) * (t - 0.5) * 2.0; // gentle S-curve
+        const double shade = 1.0 - t;
+        lut[0][i] = clampByte(255.0 * s * (1.0 + warmth * t) - 4.0 * warmth * shade);
+        lut[1][i] = clampByte(255.0 * s * (1.0 + 0.4 * warmth * t));
+        lut[2][i] = clampByte(255.0 * s * (1.0 - warmth * 0.6 * t) + 6.0 * warmth * shade);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgba(lut[0][qRed(p)], lut[1][qGreen(p)], lut[2][qBlue(p)], qAlpha(p));
+        }
+    }
+}
+
+void lateralColour(QImage& image, double pixelsAtCorner) {
+    const QImage src = image.copy();
+    const double cx = image.width() / 2.0;
+    const double cy = image.height() / 2.0;
+    const double norm = std::sqrt(cx * cx + cy * cy);
+    auto sample = [&src](double x, double y, int shift) {
+        const int xi = std::clamp(static_cast<int>(std::lround(x)), 0, src.width() - 1);
+        const int yi = std::clamp(static_cast<int>(std::lround(y)), 0, src.height() - 1);
+        return (src.pixel(xi, yi) >> shift) & 0xFF;
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x - cx) / norm;
+            const double dy = (y - cy) / norm;
+            const double k = pixelsAtCorner; // shift grows linearly with the distance
+            const int r = static_cast<int>(sample(x + dx * k, y + dy * k, 16));
+            const int b = static_cast<int>(sample(x - dx * k, y - dy * k, 0));
+            row[x] = qRgba(r, qGreen(row[x]), b, qAlpha(row[x]));
         }
     }
 }

@@ -29,6 +29,21 @@ void vignette(QImage& image, double strength);
 // Multiplies each pixel by a smooth, blotchy factor between 1 - amount and 1 + amount.
 void mottle(QImage& image, const ValueNoise& noise, double scale, double amount);
 
+// Relief lighting: treats `height` (grey levels, brighter is higher) as the shape of the scene
+// and shades `image` by the slope towards `light` (x right, y down, z towards the viewer),
+// with a soft specular sheen; flat areas keep their colour.
+void reliefLight(QImage& image, const QImage& height, double depth, double lx, double ly, double lz,
+                 double sheen);
+
+// Mixes in a blurred copy where weight(x, y) (0..1) is high: parts out of focus.
+void defocus(QImage& image, int boxRadius, double (*weight)(double x, double y));
+
+// Photographic tone: a gentle S-curve, warmer highlights and slightly cooler shadows.
+void filmTone(QImage& image, double warmth);
+
+// Lateral colour of a simple lens: red and blue drift apart towards the corners.
+void lateralColour(QImage& image, double pixelsAtCorner);
+
 // Strokes `path` as a round tube of the given width lit from `light` (a unit-ish offset in
 // the painter's coordinates), darker at its edges and with a soft highlight.
 void drawTube(QPainter& p, const QPainterPath& path, double width, QColor color, QPointF light);

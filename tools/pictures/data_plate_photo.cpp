@@ -61,8 +61,8 @@ void paintMetal(QImage& image) {
             double level = 214.0 - 46.0 * (0.6 * u + 0.4 * v); // falloff
             const double band = (u - 0.35) + 0.5 * (v - 0.3);  // soft reflection
             level += 22.0 * std::exp(-band * band * 18.0);
-            level += 9.0 * (streaks.at(x / 55.0, y * 1.7) - 0.5); // brushing
-            level += 5.0 * (streaks.at(x / 9.0, y * 2.9 + 100.0) - 0.5);
+            level += 14.0 * (streaks.at(x / 55.0, y * 1.7) - 0.5); // brushing
+            level += 8.0 * (streaks.at(x / 9.0, y * 2.9 + 100.0) - 0.5);
             level += rowShade[static_cast<std::size_t>(y)];
             const double edge = std::min({u, 1.0 - u, v, 1.0 - v});
             const double dirt = grime.fbm(x / 25.0, y / 25.0, 4);

@@ -117,11 +117,15 @@ QPainterPath curve(std::initializer_list<QPointF> points) {
 
 void paintBody(QPainter& p, const ValueNoise& noise) {
     // The dark floor of the bay, where the ground shows through the suspension.
-    p.fillRect(QRectF(-700, -700, 1400, 1400), QColor(18, 18, 19));
+    p.fillRect(QRectF(-1000, -1000, 2000, 2000), QColor(30, 30, 32));
+    // Frame rails and the suspension crossmember, dimly lit.
+    fillLit(p, rounded(-380, -300, -300, 300, 10), QColor(48, 44, 44));
+    fillLit(p, rounded(300, -300, 380, 300, 10), QColor(48, 44, 44));
+    fillLit(p, rounded(-380, 120, 380, 175, 12), QColor(44, 42, 42));
     for (int i = 0; i < 90; ++i) {
         const double u = -420 + 840 * noise.at(i * 1.7, 3.3);
         const double v = -320 + 600 * noise.at(i * 1.3, 9.1);
-        const int grey = 28 + static_cast<int>(30 * noise.at(i * 2.1, 5.5));
+        const int grey = 34 + static_cast<int>(40 * noise.at(i * 2.1, 5.5));
         p.setPen(QPen(QColor(grey, grey, grey), 3 + 10 * noise.at(i * 0.7, 1.1), Qt::SolidLine,
                       Qt::RoundCap));
         p.drawLine(QPointF(u, v),
@@ -144,7 +148,7 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     // Fender tops, glossy, with the sky reflected in a broad streak.
     for (const double side : {-1.0, 1.0}) {
         const double inner = side * 470;
-        const double outer = side * 700;
+        const double outer = side * 1000;
         const QPainterPath fender =
             polygon({{inner, -520}, {outer, -520}, {outer, 520}, {inner, 520}});
         QLinearGradient g(inner, 0, outer, 0);
@@ -171,7 +175,7 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     front.setColorAt(0.5, kPaint);
     front.setColorAt(1.0, kPaint.darker(120));
     p.setBrush(front);
-    p.drawPath(polygon({{-700, 285}, {700, 285}, {700, 560}, {-700, 560}}));
+    p.drawPath(polygon({{-1000, 285}, {1000, 285}, {1000, 560}, {-1000, 560}}));
     // A pressed rib across the panel and the bonnet latch in the middle.
     p.setPen(QPen(kPaint.darker(190), 6));
     p.drawLine(QPointF(-650, 372), QPointF(650, 372));
@@ -179,6 +183,22 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     p.drawLine(QPointF(-650, 377), QPointF(650, 377));
     fillLit(p, rounded(-40, 300, 40, 350, 8), QColor(120, 122, 124));
     fillLit(p, rounded(-14, 290, 14, 315, 5), QColor(70, 70, 72));
+    // Rubber bump stops for the bonnet, and the grille opening at the very front.
+    for (const double u : {-300.0, 300.0}) {
+        QRadialGradient stop(QPointF(u - 5, 325), 18);
+        stop.setColorAt(0.0, QColor(70, 70, 70));
+        stop.setColorAt(1.0, QColor(12, 12, 12));
+        p.setPen(Qt::NoPen);
+        p.setBrush(stop);
+        p.drawEllipse(QPointF(u, 330), 16, 12);
+    }
+    p.setBrush(QColor(14, 14, 15));
+    p.drawPath(rounded(-520, 470, 520, 540, 30));
+    p.setPen(QPen(QColor(40, 40, 42), 3));
+    for (double u = -500; u < 520; u += 26) {
+        p.drawLine(QPointF(u, 478), QPointF(u, 532));
+    }
+    p.setPen(Qt::NoPen);
 
     // Firewall: a dark vertical wall below the cowl.
     QLinearGradient wall(0, -350, 0, -300);
@@ -186,7 +206,7 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     wall.setColorAt(1.0, QColor(62, 12, 14));
     p.setPen(Qt::NoPen);
     p.setBrush(wall);
-    p.drawPath(polygon({{-700, -360}, {700, -360}, {700, -300}, {-700, -300}}));
+    p.drawPath(polygon({{-1000, -360}, {1000, -360}, {1000, -300}, {-1000, -300}}));
 
     // Cowl: black plastic with rows of air slots.
     QLinearGradient cowl(0, -420, 0, -355);
@@ -194,14 +214,14 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     cowl.setColorAt(0.6, QColor(28, 28, 30));
     cowl.setColorAt(1.0, QColor(12, 12, 13));
     p.setBrush(cowl);
-    p.drawPath(polygon({{-700, -425}, {700, -425}, {700, -355}, {-700, -355}}));
+    p.drawPath(polygon({{-1000, -425}, {1000, -425}, {1000, -355}, {-1000, -355}}));
     p.setPen(QPen(QColor(5, 5, 6), 4, Qt::SolidLine, Qt::RoundCap));
     for (double u = -640; u < 640; u += 18) {
         p.drawLine(QPointF(u, -410), QPointF(u, -392));
         p.drawLine(QPointF(u + 9, -384), QPointF(u + 9, -366));
     }
     p.setPen(QPen(QColor(90, 90, 95, 120), 2));
-    p.drawLine(QPointF(-700, -423), QPointF(700, -423));
+    p.drawLine(QPointF(-1000, -423), QPointF(1000, -423));
 
     // Windscreen: dark glass reflecting the sky, with the wiper arms resting on the cowl.
     QLinearGradient glass(0, -700, 0, -425);
@@ -210,7 +230,7 @@ void paintBody(QPainter& p, const ValueNoise& noise) {
     glass.setColorAt(1.0, QColor(30, 34, 40));
     p.setPen(Qt::NoPen);
     p.setBrush(glass);
-    p.drawPath(polygon({{-700, -760}, {700, -760}, {700, -425}, {-700, -425}}));
+    p.drawPath(polygon({{-1000, -760}, {1000, -760}, {1000, -425}, {-1000, -425}}));
     p.setPen(QPen(QColor(10, 10, 10), 9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-60, -428), QPointF(260, -445));
     p.drawLine(QPointF(300, -428), QPointF(620, -450));
@@ -261,7 +281,7 @@ void paintRadiator(QPainter& p) {
 
 void paintShroud(QPainter& p) {
     const QPainterPath shroud = rounded(-390, 150, 390, 214, 14);
-    fillLit(p, shroud, QColor(28, 28, 30));
+    fillLit(p, shroud, QColor(40, 40, 42));
     p.setPen(QPen(QColor(58, 58, 62), 2.5));
     for (double u = -360; u < 380; u += 60) {
         p.drawLine(QPointF(u, 156), QPointF(u + 6, 208));
@@ -405,6 +425,91 @@ void paintEngineLow(QPainter& p, const ValueNoise& noise) {
     }
 }
 
+// Front of the engine between the fan shroud and the heads: the timing belt cover, the
+// pulleys with their drive belts, the alternator and the air-conditioning compressor.
+void paintFrontOfEngine(QPainter& p) {
+    const QPainterPath cover = polygon({{-205, 95},
+                                        {-60, 95},
+                                        {-30, 130},
+                                        {30, 130},
+                                        {60, 95},
+                                        {205, 95},
+                                        {215, 140},
+                                        {-215, 140}});
+    fillLit(p, cover, QColor(30, 30, 32));
+    p.setPen(QPen(QColor(60, 60, 64), 2));
+    for (double u = -190; u < 200; u += 28) {
+        p.drawLine(QPointF(u, 104), QPointF(u, 134));
+    }
+    // Pulleys seen from above: narrow ellipses, with the belts running between them.
+    const QPointF pulleys[] = {{0, 150}, {-235, 132}, {235, 140}, {-120, 158}, {120, 156}};
+    const double radii[] = {42, 26, 36, 22, 24};
+    QPainterPath belt(pulleys[1]);
+    belt.lineTo(pulleys[3]);
+    belt.lineTo(pulleys[0]);
+    belt.lineTo(pulleys[4]);
+    belt.lineTo(pulleys[2]);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(12, 12, 12), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(belt);
+    for (int i = 0; i < 5; ++i) {
+        QLinearGradient g(pulleys[i].x() - radii[i], 0, pulleys[i].x() + radii[i], 0);
+        g.setColorAt(0.0, QColor(170, 170, 168));
+        g.setColorAt(0.5, QColor(95, 95, 95));
+        g.setColorAt(1.0, QColor(40, 40, 40));
+        p.setPen(QPen(QColor(15, 15, 15), 2));
+        p.setBrush(g);
+        p.drawEllipse(pulleys[i], radii[i], radii[i] * 0.35);
+    }
+    p.setPen(QPen(QColor(12, 12, 12), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(belt.translated(0, 4));
+    // Alternator (left) and compressor (right): silver cylinders with cooling slots.
+    for (const double side : {-1.0, 1.0}) {
+        const double u = side * 245;
+        const QPainterPath body = rounded(u - 45, 40, u + 45, 125, 30);
+        fillLit(p, body, QColor(side < 0 ? 150 : 120, side < 0 ? 150 : 122, side < 0 ? 146 : 124));
+        p.setPen(QPen(QColor(35, 35, 35, 200), 2.5));
+        for (double v = 55; v < 115; v += 10) {
+            p.drawLine(QPointF(u - 30, v), QPointF(u + 30, v));
+        }
+        edgeLine(p, body, QColor(40, 40, 40, 200), 2);
+    }
+}
+
+// Odds and ends that make a real engine bay look busy: thin wires and small hoses with
+// clips, a label on the fan shroud, fuel lines.
+void paintClutter(QPainter& p, Rng& rng) {
+    const QPointF light(-1.0, -0.4);
+    for (int i = 0; i < 16; ++i) {
+        const QPointF a(rng.uniform(-330, 330), rng.uniform(-300, 120));
+        const QPointF b = a + QPointF(rng.uniform(-160, 160), rng.uniform(-120, 120));
+        const QPointF c1 = a + QPointF(rng.uniform(-80, 80), rng.uniform(-80, 80));
+        const QPointF c2 = b + QPointF(rng.uniform(-80, 80), rng.uniform(-80, 80));
+        QPainterPath wire(a);
+        wire.cubicTo(c1, c2, b);
+        const int grey = static_cast<int>(rng.uniform(14, 40));
+        drawTube(p, wire, rng.uniform(5, 10), QColor(grey, grey, grey + 2), light);
+        if (i % 3 == 0) {
+            const QPointF m = wire.pointAtPercent(0.5);
+            fillLit(p, rounded(m.x() - 7, m.y() - 5, m.x() + 7, m.y() + 5, 2), QColor(70, 70, 72));
+        }
+    }
+    // Fuel lines along the right side of the plenum: two metal pipes.
+    for (const double du : {0.0, 12.0}) {
+        drawTube(p, curve({{140 + du, -260}, {150 + du, -120}, {135 + du, 0}, {150 + du, 90}}), 7,
+                 QColor(150, 150, 145), light);
+    }
+    // Caution label on the fan shroud, too small to read.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(215, 212, 200));
+    p.drawRect(QRectF(40, 168, 70, 32));
+    p.setPen(QPen(QColor(60, 60, 60, 180), 2));
+    for (double v = 176; v < 198; v += 6) {
+        p.drawLine(QPointF(46, v), QPointF(104 - (v - 176), v));
+    }
+}
+
 // ---- Parts high in the bay -----------------------------------------------------------
 
 void paintEngineHigh(QPainter& p) {
@@ -424,16 +529,23 @@ void paintEngineHigh(QPainter& p) {
     const QPainterPath top = rounded(-84, -225, 84, 80, 26);
     fillLit(p, top, kCast.lighter(112), 0.9);
     edgeLine(p, top, QColor(70, 70, 70, 200), 2.5);
-    for (double u = -45; u <= 45; u += 45) {
-        p.setPen(QPen(QColor(205, 205, 200, 200), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(u - 2, -190), QPointF(u - 2, 45));
-        p.setPen(QPen(QColor(70, 70, 70, 170), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(u + 4, -190), QPointF(u + 4, 45));
+    for (const double u : {-40.0, 40.0}) {
+        p.setPen(QPen(QColor(200, 200, 196, 120), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(u - 2, -180), QPointF(u - 2, 35));
+        p.setPen(QPen(QColor(60, 60, 60, 120), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(u + 3, -180), QPointF(u + 3, 35));
     }
     for (const double v : {-235.0, -80.0, 95.0}) {
         bolt(p, -105, v, 7);
         bolt(p, 105, v, 7);
     }
+    // The sky's soft reflection on the plenum top.
+    QRadialGradient sheen(QPointF(-40, -120), 120);
+    sheen.setColorAt(0.0, QColor(255, 255, 250, 70));
+    sheen.setColorAt(1.0, QColor(255, 255, 250, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sheen);
+    p.drawPath(top);
     // Throttle body at the front of the plenum.
     fillLit(p, rounded(-55, 100, 55, 150, 18), kCast.darker(105));
     bolt(p, -40, 125, 5);
@@ -526,10 +638,105 @@ void paintReflections(QImage& image, const View& view) {
         p.setBrush(QColor(255, 235, 230, 35));
         p.drawPath(polygon({{-700, 455}, {700, 470}, {700, 520}, {-700, 500}}));
     }
+    // Trees and clouds reflected in the paint: soft irregular patches on the body panels.
+    const ValueNoise sky(0xBA1006);
+    QImage patches(image.size(), QImage::Format_ARGB32_Premultiplied);
+    patches.fill(Qt::transparent);
+    for (int y = 0; y < patches.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(patches.scanLine(y));
+        for (int x = 0; x < patches.width(); ++x) {
+            const double n = sky.fbm(x / 70.0, y / 45.0, 3);
+            const int a = std::clamp(static_cast<int>((n - 0.55) * 260.0), 0, 38);
+            row[x] = qRgba(a, a, a, a);
+        }
+    }
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath paint;
+        paint.addPath(polygon({{-1000, -520}, {-470, -520}, {-470, 520}, {-1000, 520}}));
+        paint.addPath(polygon({{470, -520}, {1000, -520}, {1000, 520}, {470, 520}}));
+        paint.addPath(polygon({{-1000, 290}, {1000, 290}, {1000, 560}, {-1000, 560}}));
+        p.setClipPath(view.toScreen.map(paint));
+        p.drawImage(0, 0, patches);
+    }
     const QImage soft = blurred(layer, 6);
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.drawImage(0, 0, soft);
+}
+
+// Dust on the paint and in the bay: fine pale specks.
+void paintDust(QImage& image, Rng& rng) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 2600; ++i) {
+        const QPointF at(rng.uniform(0, kWidth), rng.uniform(0, kHeight));
+        const int a = static_cast<int>(rng.uniform(20, 70));
+        p.setBrush(QColor(225, 215, 200, a));
+        p.drawEllipse(at, rng.uniform(0.3, 1.0), rng.uniform(0.3, 1.0));
+    }
+}
+
+// How far a point of the frame lies from the plane in focus (the engine): the windscreen
+// at the top right is furthest.
+double outOfFocus(double x, double y) {
+    const double d = (x / kWidth) - (y / kHeight); // 1 at the top right, -1 at the bottom left
+    return std::max(0.0, (d - 0.35) * 1.6);
+}
+
+// The rough shape of the body for the relief lighting: fender tops and the front panel stand
+// high, the bay floor is low, the walls between them slope.
+void paintBodyHeight(QPainter& p) {
+    p.fillRect(QRectF(-1000, -1000, 2000, 2000), QColor(20, 20, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawPath(polygon({{-1000, -520}, {-470, -520}, {-470, 560}, {-1000, 560}}));
+    p.drawPath(polygon({{470, -520}, {1000, -520}, {1000, 560}, {470, 560}}));
+    p.drawPath(polygon({{-1000, 285}, {1000, 285}, {1000, 560}, {-1000, 560}}));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawPath(polygon({{-1000, -760}, {1000, -760}, {1000, -355}, {-1000, -355}}));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawPath(polygon({{-480, -520}, {-405, -520}, {-400, 285}, {-480, 285}}));
+    p.drawPath(polygon({{400, -520}, {480, -520}, {480, 285}, {405, 285}}));
+    // The pressed rib across the front panel and the gutters along the fenders.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(170, 170, 170), 8));
+    p.drawLine(QPointF(-650, 372), QPointF(650, 372));
+    p.drawLine(QPointF(-492, -520), QPointF(-492, 520));
+    p.drawLine(QPointF(492, -520), QPointF(492, 520));
+}
+
+// Height of everything for the relief lighting: the body, then each layer of parts raised by
+// its blurred silhouette, plus a little of the parts' own brightness as fine relief.
+QImage heightMap(const View& view, const QImage& low, const QImage& high) {
+    QImage body(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&body);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(view.toScreen);
+        paintBodyHeight(p);
+    }
+    body = blurred(body, 3);
+    const QImage lowSoft = blurred(low, 2);
+    const QImage highSoft = blurred(high, 3);
+    QImage height(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double b = qRed(body.pixel(x, y));
+            const QRgb l = lowSoft.pixel(x, y);
+            const QRgb hi = highSoft.pixel(x, y);
+            const QRgb sharpLow = low.pixel(x, y);
+            const QRgb sharpHigh = high.pixel(x, y);
+            const double detail = 0.12 * (qGray(sharpLow) + qGray(sharpHigh));
+            const double v = std::min(255.0, 0.55 * b * (1.0 - qAlpha(l) / 255.0) +
+                                                 0.35 * qAlpha(l) + 0.45 * qAlpha(hi) + detail);
+            const int g = static_cast<int>(v);
+            height.setPixel(x, y, qRgb(g, g, g));
+        }
+    }
+    return height;
 }
 
 QImage newLayer() {
@@ -544,6 +751,7 @@ QImage engineBayPhoto() {
     const View view = makeView();
     const ValueNoise noise(0xBA1001);
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(30, 30, 32));
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -551,6 +759,8 @@ QImage engineBayPhoto() {
         paintBody(p, noise);
     }
     paintReflections(image, view);
+    Rng dust(0xBA1007);
+    paintDust(image, dust);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -571,8 +781,11 @@ QImage engineBayPhoto() {
         paintRadiator(p);
         paintAirBox(p);
         paintBattery(p);
+        paintFrontOfEngine(p);
         paintEngineLow(p, noise);
     }
+    mottle(low, ValueNoise(0xBA1008), 2.0, 0.12);
+    mottle(low, ValueNoise(0xBA1009), 30.0, 0.15);
     castShadow(image, low, 7, 9, 12, 0.75);
     {
         QPainter p(&image);
@@ -583,21 +796,30 @@ QImage engineBayPhoto() {
         QPainter p(&high);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(view.toScreen);
+        Rng clutter(0xBA1005);
+        paintClutter(p, clutter);
         paintEngineHigh(p);
     }
+    mottle(high, ValueNoise(0xBA100A), 1.5, 0.10);
+    mottle(high, ValueNoise(0xBA100B), 25.0, 0.12);
     castShadow(image, high, 9, 12, 14, 0.7);
     {
         QPainter p(&image);
         p.drawImage(0, 0, high);
     }
+    // Light from the upper left, a little from the front, over the whole scene.
+    reliefLight(image, heightMap(view, low, high), 9.0, -0.55, -0.6, 0.6, 0.55);
 
     // Photographic finish: grime, uneven light, darker corners, a slightly soft lens, grain.
     mottle(image, ValueNoise(0xBA1002), 3.0, 0.06);
     mottle(image, ValueNoise(0xBA1003), 90.0, 0.10);
     image = blurred(image, 1, 1);
+    defocus(image, 2, outOfFocus);
+    lateralColour(image, 1.2);
+    filmTone(image, 0.06);
     vignette(image, 0.45);
     Rng grain(0xBA1004);
-    addGrain(image, grain, 3.5, 1.5);
+    addGrain(image, grain, 4.2, 1.6);
 
     // The yellow ellipse drawn around the plate afterwards.
     {

@@ -30,7 +30,7 @@ QString loadFamily(const QString& file) {
     return families.first();
 }
 
-constexpr int kJpegQuality = 92;
+constexpr int kJpegQuality = 94;
 
 } // namespace
 
