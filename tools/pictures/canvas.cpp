@@ -152,9 +152,9 @@ void reliefLight(QImage& image, const QImage& height, double depth, double lx, d
             const double nl = std::sqrt(dx * dx + dy * dy + 1.0);
             const double nx = -dx / nl, ny = -dy / nl, nz = 1.0 / nl;
             const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz) / lz;
-            const double spec = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 60.0);
-            const double flatSpec = std::pow(hz, 60.0);
-            const double add = sheen * 255.0 * std::max(0.0, spec - flatSpec);
+            const double glint = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 60.0);
+            const double flatGlint = std::pow(hz, 60.0);
+            const double add = sheen * 255.0 * std::max(0.0, glint - flatGlint);
             const QRgb p = row[x];
             row[x] = qRgba(clampByte(qRed(p) * diffuse + add), clampByte(qGreen(p) * diffuse + add),
                            clampByte(qBlue(p) * diffuse + add), qAlpha(p));

@@ -295,10 +295,10 @@ QImage renderGlobe(int size) {
                 g = 70 * light;
                 b = 190 * light;
             }
-            const double spec = std::pow(std::max(0.0, diffuse), 40.0) * (land ? 60 : 110);
+            const double glint = std::pow(std::max(0.0, diffuse), 40.0) * (land ? 60 : 110);
             const double rim = rho2 > 0.88 ? 0.6 : 1.0;
             auto channel = [&](double v) {
-                return std::clamp(static_cast<int>(std::lround((v + spec) * rim)), 0, 255);
+                return std::clamp(static_cast<int>(std::lround((v + glint) * rim)), 0, 255);
             };
             line[px] = qRgba(channel(r), channel(g), channel(b), 255);
         }
