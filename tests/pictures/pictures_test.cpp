@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
