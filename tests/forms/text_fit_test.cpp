@@ -2,7 +2,9 @@
 // in width and in the height of their ink, word-wrapped labels in width and height.
 
 #include "decoding/vin.hpp"
+#include "forms/about_window.hpp"
 #include "forms/application.hpp"
+#include "forms/data_plate_window.hpp"
 #include "forms/main_window.hpp"
 
 #include <QFontMetrics>
@@ -61,15 +63,27 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { window_ = std::make_unique<MainWindow>(); }
-    void cleanupTestCase() { window_.reset(); }
+    void initTestCase() {
+        window_ = std::make_unique<MainWindow>();
+        about_ = std::make_unique<platewise::AboutWindow>();
+        data_plate_ = std::make_unique<platewise::DataPlateWindow>();
+    }
+    void cleanupTestCase() {
+        window_.reset();
+        about_.reset();
+        data_plate_.reset();
+    }
 
     void main_window_labels_data();
     void main_window_labels();
     void buttons_and_frames();
+    void secondary_window_labels_data();
+    void secondary_window_labels();
 
 private:
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<platewise::AboutWindow> about_;
+    std::unique_ptr<platewise::DataPlateWindow> data_plate_;
 };
 
 void TextFitTest::main_window_labels_data() {
@@ -141,6 +155,37 @@ void TextFitTest::buttons_and_frames() {
         QVERIFY2(metrics.horizontalAdvance(frame->title()) < frame->width() - 20,
                  qPrintable(frame->title()));
     }
+}
+
+// The texts of the About window (single lines) and of the data plate window (wrapped).
+void TextFitTest::secondary_window_labels_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    int labels = 0;
+    for (const QWidget* window :
+         {static_cast<QWidget*>(about_.get()), static_cast<QWidget*>(data_plate_.get())}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            QTest::addRow("%s %s", qPrintable(window->objectName()),
+                          qPrintable(label->objectName()))
+                << window->objectName() << label->objectName();
+            ++labels;
+        }
+    }
+    QCOMPARE(labels, 6 + 2);
+}
+
+void TextFitTest::secondary_window_labels() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    const QWidget* form =
+        window == about_->objectName() ? static_cast<QWidget*>(about_.get()) : data_plate_.get();
+    const QLabel* box = form->findChild<QLabel*>(label);
+    QVERIFY(box);
+    QVERIFY(!box->text().isEmpty());
+    const QPoint past = overflow(*box, box->text());
+    QVERIFY2(
+        past.x() <= 0 && past.y() <= 0,
+        qPrintable(QStringLiteral("%1 px too wide, %2 px too high").arg(past.x()).arg(past.y())));
 }
 
 int main(int argc, char** argv) {
