@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxcb1-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
+    appstream dpkg-dev
 )
 if [ "$#" -gt 0 ]; then
     packages+=("$@")
