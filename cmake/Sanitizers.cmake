@@ -1,0 +1,29 @@
+# PLATEWISE_SANITIZE=ON builds every target of the project with AddressSanitizer (which
+# includes LeakSanitizer) and UndefinedBehaviorSanitizer; any report stops the program.
+# Qt and the other system libraries stay as Debian ships them, uninstrumented.
+option(PLATEWISE_SANITIZE "Build every target with AddressSanitizer and UBSan" OFF)
+
+set(PLATEWISE_TEST_ENVIRONMENT "")
+
+if(PLATEWISE_SANITIZE)
+    if(MSVC)
+        message(FATAL_ERROR "PLATEWISE_SANITIZE needs gcc or clang")
+    endif()
+    set(platewise_sanitizer_flags
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_compile_options(${platewise_sanitizer_flags})
+    add_link_options(${platewise_sanitizer_flags})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # With the sanitizers' checks in the code, GCC's value tracking loses bounds it
+        # otherwise sees and warns about reads that cannot happen (in Qt's qendian.h, among
+        # others); GCC's manual warns that sanitizers raise the rate of such false warnings.
+        add_compile_options(-Wno-array-bounds)
+    endif()
+
+    # Leak checking on. The suppressions name only third-party code (see tests/lsan.supp);
+    # matching them needs whole stacks through Qt, hence the slow unwinder.
+    set(PLATEWISE_TEST_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
