@@ -29,7 +29,7 @@ struct Label {
 // In the order the labels are created.
 inline constexpr std::array<Label, 6> labels{{
     {"Label1", "Platewise (For 1990-1996 Cars)", 405, 405, 3975, 240},
-    {"Label2", "By K. Tanaka", 1800, 1170, 1050, 195},
+    {"Label2", "By Platewise", 1800, 1170, 1050, 195},
     {"Label3", "\u00a9 2008", 1980, 1530, 690, 240},
     {"Label4", nullptr, 1305, 2025, 2175, 240},
     {"Label5", "Click my website :)", 1665, 2520, 1365, 240},

@@ -104,7 +104,7 @@ void AboutWindowTest::labels_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("Label1") << from_twips(405, 405, 3975, 240) << "Platewise (For 1990-1996 Cars)";
     QTest::newRow("Label6") << from_twips(1890, 810, 825, 195) << "Version 2.3";
-    QTest::newRow("Label2") << from_twips(1800, 1170, 1050, 195) << "By K. Tanaka";
+    QTest::newRow("Label2") << from_twips(1800, 1170, 1050, 195) << "By Platewise";
     QTest::newRow("Label3") << from_twips(1980, 1530, 690, 240) << "\u00a9 2008";
     QTest::newRow("Label4") << from_twips(1305, 2025, 2175, 240) << AboutWindow::website();
     QTest::newRow("Label5") << from_twips(1665, 2520, 1365, 240) << "Click my website :)";
