@@ -9,7 +9,7 @@ namespace platewise {
 namespace {
 
 // Characters after this position are never read.
-constexpr std::size_t last_read_position = 11;
+constexpr std::size_t last_read_position = model_number_positions;
 
 using Window = std::span<const std::size_t>;
 

@@ -38,6 +38,9 @@ inline bool operator==(const ModelFinding& a, const ModelFinding& b) {
 
 ModelFindings decode_model_number(std::string_view text);
 
+// The rules read positions 1 to model_number_positions of the text and nothing after them.
+inline constexpr std::size_t model_number_positions = 11;
+
 // The terms the rules are written in, for a letter x, a 1-based position p and a window W
 // (positions, highest first). Letters compare with same_text, so case does not matter.
 

@@ -3,6 +3,7 @@
 #include "decoding/model_number.hpp"
 #include "forms/main_window.hpp"
 #include "forms/main_window_layout.hpp"
+#include "forms/typed_text.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,8 @@ namespace platewise {
 namespace layout = main_window_layout;
 
 void MainWindow::look_up_model_number() {
-    const QString model_text = model_box_->text();
+    // The rules read positions 1 to 11 and nothing after them.
+    const std::string model_text = leading_characters(model_box_->text(), model_number_positions);
 
     // Reset the frame: lines, then cells, then the lines' bare captions.
     for (QLabel* line : model_lines_)
@@ -24,7 +26,7 @@ void MainWindow::look_up_model_number() {
 
     // The findings are written in the order the rules run, from the country row at the
     // bottom up to the roof row; a row without a finding keeps its reset state.
-    const ModelFindings findings = decode_model_number(model_text.toStdString());
+    const ModelFindings findings = decode_model_number(model_text);
     for (std::size_t i = layout::model_rows.size(); i-- > 0;) {
         const std::optional<ModelFinding>& finding = findings.*(layout::model_rows[i].finding);
         if (!finding)
