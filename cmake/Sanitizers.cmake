@@ -20,10 +20,19 @@ if(PLATEWISE_SANITIZE)
         add_compile_options(-Wno-array-bounds)
     endif()
 
-    # Leak checking on. The suppressions name only third-party code (see tests/lsan.supp);
-    # matching them needs whole stacks through Qt, hence the slow unwinder.
+    # Leak checking on. The suppressions name only third-party code (see tests/lsan.supp).
     set(PLATEWISE_TEST_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
+        "ASAN_OPTIONS=detect_leaks=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
+
+# Gives a test whole allocation stacks through Qt, which is built without frame pointers:
+# slower (every allocation unwinds with the debug information), but suppressions that name
+# a function deep inside Qt can match. Does nothing unless PLATEWISE_SANITIZE is on.
+function(platewise_full_leak_stacks test)
+    if(PLATEWISE_SANITIZE)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
+    endif()
+endfunction()
