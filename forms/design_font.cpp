@@ -1,6 +1,8 @@
 #include "forms/design_font.hpp"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 #include <cmath>
@@ -15,12 +17,25 @@ const QString stand_in_family = QStringLiteral("Liberation Sans");
 // original face: the two prompts of the main window fill their boxes within a few pixels.
 constexpr int stand_in_stretch = 96;
 
+// Registers a font compiled into the program straight from the program's own memory. By
+// its resource path Qt would copy the whole file twice, once to register it and once more
+// when it draws the first glyph; from the data, FreeType reads the font where it lies.
+void register_embedded_font(const QString& path) {
+    const QResource resource(path);
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      static_cast<qsizetype>(resource.size()))
+            : resource.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(data);
+}
+
 } // namespace
 
 void register_design_fonts() {
     static const bool registered = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+        register_embedded_font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        register_embedded_font(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
         return true;
     }();
     (void)registered;
