@@ -5,6 +5,8 @@
 #include "forms/link_label.hpp"
 #include "forms/main_window.hpp"
 
+#include "label_checks.hpp"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QIcon>
@@ -117,27 +119,8 @@ void AboutWindowTest::labels() {
     QCOMPARE(found.size(), 1);
     const QLabel* shown = found.front();
 
-    QCOMPARE(shown->parentWidget(), window_.get());
-    QCOMPARE(shown->geometry(), geometry);
-    QCOMPARE(shown->text(), text);
-    QCOMPARE(shown->textFormat(), Qt::PlainText);
-    QCOMPARE(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QVERIFY(!shown->wordWrap());
-    QCOMPARE(shown->frameShape(), QFrame::NoFrame);
-    QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
-
-    // MS Sans Serif 8.25 pt regular, in the program's stand-in.
-    QCOMPARE(shown->font().family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(shown->font().pixelSize(), 11);
-    QVERIFY(!shown->font().bold());
-    QVERIFY(!shown->font().italic());
-    QVERIFY(!shown->font().underline());
-
-    // Opaque button-face background, button-text colour: the link looks like the rest.
-    const QPalette system = QApplication::palette();
-    QVERIFY(shown->autoFillBackground());
-    QCOMPARE(shown->palette().color(QPalette::Window), system.color(QPalette::Button));
-    QCOMPARE(shown->palette().color(QPalette::WindowText), system.color(QPalette::ButtonText));
+    // MS Sans Serif 8.25 pt regular, in the program's stand-in; the link looks like the rest.
+    check_window_label(shown, window_.get(), geometry, text, false, 11);
 }
 
 void AboutWindowTest::no_two_labels_overlap() {

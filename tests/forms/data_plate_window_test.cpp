@@ -6,6 +6,8 @@
 #include "forms/main_window.hpp"
 #include "forms/picture_box.hpp"
 
+#include "label_checks.hpp"
+
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
@@ -169,27 +171,8 @@ void DataPlateWindowTest::labels() {
     QCOMPARE(found.size(), 1);
     const QLabel* shown = found.front();
 
-    QCOMPARE(shown->parentWidget(), window_.get());
-    QCOMPARE(shown->geometry(), geometry);
-    QCOMPARE(shown->text(), text);
-    QCOMPARE(shown->textFormat(), Qt::PlainText);
-    QCOMPARE(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QVERIFY(shown->wordWrap());
-    QCOMPARE(shown->frameShape(), QFrame::NoFrame);
-    QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
-
     // MS Sans Serif 9.75 pt regular, in the program's stand-in.
-    QCOMPARE(shown->font().family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(shown->font().pixelSize(), 13);
-    QVERIFY(!shown->font().bold());
-    QVERIFY(!shown->font().italic());
-    QVERIFY(!shown->font().underline());
-    QVERIFY(!shown->font().strikeOut());
-
-    const QPalette system = QApplication::palette();
-    QVERIFY(shown->autoFillBackground());
-    QCOMPARE(shown->palette().color(QPalette::Window), system.color(QPalette::Button));
-    QCOMPARE(shown->palette().color(QPalette::WindowText), system.color(QPalette::ButtonText));
+    check_window_label(shown, window_.get(), geometry, text, true, 13);
 }
 
 void DataPlateWindowTest::focus_goes_to_the_pictures_in_tab_order() {
