@@ -8,9 +8,6 @@ namespace platewise {
 
 namespace {
 
-// Characters after this position are never read.
-constexpr std::size_t last_read_position = model_number_positions;
-
 using Window = std::span<const std::size_t>;
 
 // What a single condition of a rule asks of the text.
@@ -215,7 +212,7 @@ bool nowhere_in(std::string_view text, std::string_view x, Window window) {
 }
 
 ModelFindings decode_model_number(std::string_view text) {
-    const std::string read = slice_text(text, 1, last_read_position);
+    const std::string read = slice_text(text, 1, model_number_positions);
     ModelFindings findings;
     for (const RuleGroup& group : rule_groups) {
         for (const Rule& rule : group.rules) {

@@ -109,6 +109,9 @@ inline constexpr std::array<VinCode, 1> manufacturer_plant_codes{{
     {"x", "Manufacturer Plant : Hiratsuka"},
 }};
 
+// The rules read positions 1 to vin_positions (17) of the typed text and nothing after them.
+inline constexpr std::size_t vin_positions = vin_fields.back().start + vin_fields.back().length - 1;
+
 // The code table of fields 1 to 9; empty for field 10 (the serial number has no codes) and
 // for any number outside 1 to 10.
 std::span<const VinCode> vin_code_table(int field);

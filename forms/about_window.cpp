@@ -1,6 +1,7 @@
 #include "forms/about_window.hpp"
 
 #include "forms/about_window_layout.hpp"
+#include "forms/button_face.hpp"
 #include "forms/design_font.hpp"
 #include "forms/link_label.hpp"
 #include "forms/twips.hpp"
@@ -25,20 +26,10 @@ constexpr std::string_view website_address = PLATEWISE_WEBSITE;
 static_assert(website_address.starts_with("https://") || website_address.starts_with("http://"),
               "PLATEWISE_WEBSITE must be an http or https address");
 
-// Labels stand on an opaque button-face background and write in the button-text colour.
-void paint_as_label(QLabel* label) {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
-    label->setPalette(colours);
-    label->setAutoFillBackground(true);
-}
-
 } // namespace
 
 QString AboutWindow::website() {
-    return QString::fromUtf8(website_address.data(),
-                             static_cast<qsizetype>(website_address.size()));
+    return QString::fromUtf8(website_address);
 }
 
 AboutWindow::AboutWindow(QWidget* parent)
@@ -62,7 +53,7 @@ AboutWindow::AboutWindow(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(false);
-        paint_as_label(label);
+        paint_on_button_face(label);
         label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
     }
 

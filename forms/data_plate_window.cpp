@@ -1,5 +1,6 @@
 #include "forms/data_plate_window.hpp"
 
+#include "forms/button_face.hpp"
 #include "forms/data_plate_window_layout.hpp"
 #include "forms/design_font.hpp"
 #include "forms/picture_box.hpp"
@@ -34,11 +35,7 @@ QLabel* make_label(QWidget* parent, const layout::Label& entry) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFont(design_font(layout::label_font_points));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
-    label->setPalette(colours);
-    label->setAutoFillBackground(true);
+    paint_on_button_face(label);
     label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
     return label;
 }

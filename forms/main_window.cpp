@@ -22,17 +22,13 @@ namespace layout = main_window_layout;
 
 namespace {
 
-QString caption_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void place(QWidget* widget, const layout::Control& control) {
-    widget->setObjectName(caption_of(control.name));
+    widget->setObjectName(QString::fromUtf8(control.name));
     widget->setGeometry(twips::rect(control.left, control.top, control.width, control.height));
 }
 
 QLabel* make_label(QWidget* parent, const layout::Control& control) {
-    auto* label = new QLabel(caption_of(control.caption), parent);
+    auto* label = new QLabel(QString::fromUtf8(control.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, control);
@@ -48,7 +44,7 @@ QLineEdit* make_text_box(QWidget* parent, const layout::Control& control) {
 }
 
 QPushButton* make_button(QWidget* parent, const layout::Control& control) {
-    auto* button = new QPushButton(caption_of(control.caption), parent);
+    auto* button = new QPushButton(QString::fromUtf8(control.caption), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     place(button, control);
@@ -56,7 +52,7 @@ QPushButton* make_button(QWidget* parent, const layout::Control& control) {
 }
 
 QGroupBox* make_frame(QWidget* parent, const layout::Control& control) {
-    auto* frame = new QGroupBox(caption_of(control.caption), parent);
+    auto* frame = new QGroupBox(QString::fromUtf8(control.caption), parent);
     place(frame, control);
     return frame;
 }
@@ -67,11 +63,11 @@ std::pair<CodeCell*, QLabel*> make_result_row(QGroupBox* frame, int row, std::st
                                               std::string_view caption) {
     const int top = layout::row_top(row);
     auto* cell = new CodeCell(frame);
-    cell->setObjectName(caption_of(cell_name));
+    cell->setObjectName(QString::fromUtf8(cell_name));
     cell->setGeometry(
         twips::rect(layout::code_cell_left, top, layout::code_cell_width, layout::row_height));
-    auto* line = new QLabel(caption_of(caption), frame);
-    line->setObjectName(caption_of(line_name));
+    auto* line = new QLabel(QString::fromUtf8(caption), frame);
+    line->setObjectName(QString::fromUtf8(line_name));
     line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line->setGeometry(twips::rect(layout::description_line_left, top,
@@ -83,7 +79,7 @@ std::pair<CodeCell*, QLabel*> make_result_row(QGroupBox* frame, int row, std::st
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(caption_of(layout::title));
+    setWindowTitle(QString::fromUtf8(layout::title));
     setWindowIcon(QIcon(QStringLiteral(":/icons/japan_flag.ico")));
     setFont(design_font(layout::window_font_points));
 
@@ -97,8 +93,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Tab runs Text1, Command2, Command1, Text2 and back to Text1; labels and frames
     // take no focus.
-    auto* vin_button = findChild<QPushButton*>(caption_of(layout::vin_button.name));
-    auto* model_button = findChild<QPushButton*>(caption_of(layout::model_button.name));
+    auto* vin_button = findChild<QPushButton*>(QString::fromUtf8(layout::vin_button.name));
+    auto* model_button = findChild<QPushButton*>(QString::fromUtf8(layout::model_button.name));
     setTabOrder(vin_box_, vin_button);
     setTabOrder(vin_button, model_button);
     setTabOrder(model_button, model_box_);

@@ -60,9 +60,8 @@ void MainWindow::show_data_plate_location() {
     data_plate_window_.show();
 }
 
+// Closing the main window closes the secondary windows first (closeEvent).
 void MainWindow::exit_program() {
-    about_window_.close();
-    data_plate_window_.close();
     close();
 }
 

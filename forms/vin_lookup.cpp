@@ -14,13 +14,6 @@ namespace platewise {
 
 namespace {
 
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The rules read positions 1 to 17 of the VIN and nothing after them.
-constexpr std::size_t vin_positions = vin_fields.back().start + vin_fields.back().length - 1;
-
 // The VIN as the rules read it: the leading characters of Text1.
 std::string vin_as_read(const QLineEdit* box) {
     return leading_characters(box->text(), vin_positions);
@@ -36,20 +29,20 @@ void MainWindow::look_up_vin() {
     for (CodeCell* cell : vin_cells_)
         cell->write(QString());
     for (const VinField& field : vin_fields)
-        vin_lines_[field.number - 1]->setText(to_qstring(field.bare_caption));
+        vin_lines_[field.number - 1]->setText(QString::fromUtf8(field.bare_caption));
 
     // All ten pieces are cut before the first is written; each write that changes a
     // cell decodes it at once.
     const std::array<std::string, 10> pieces = cut_vin(vin_text);
     for (std::size_t k = 0; k < pieces.size(); ++k)
-        vin_cells_[k]->write(to_qstring(pieces[k]));
+        vin_cells_[k]->write(QString::fromUtf8(pieces[k]));
 }
 
 void MainWindow::vin_cell_changed(int field) {
     const std::string cell_text = vin_cells_[field - 1]->text().toStdString();
     const std::string vin_text = field == 10 ? vin_as_read(vin_box_) : std::string();
     if (const auto result = decode_vin_cell(field, cell_text, vin_text))
-        vin_lines_[field - 1]->setText(to_qstring(*result));
+        vin_lines_[field - 1]->setText(QString::fromUtf8(*result));
 }
 
 } // namespace platewise
