@@ -21,7 +21,7 @@ build() {
 case "${1:-}" in
 run)
     build
-    exec "./$build_dir/forms/platewise"
+    exec "./$build_dir/qt/platewise"
     ;;
 test)
     build

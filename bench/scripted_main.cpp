@@ -7,8 +7,8 @@
 // It exists to run the program under tools such as valgrind (tools/memcheck.sh), which need
 // a run that ends by itself; the program itself has no such switch.
 
-#include "forms/application.hpp"
-#include "forms/main_window.hpp"
+#include "qt/application.hpp"
+#include "qt/main_window.hpp"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
-// platewise_startup_bench: starts as the program does (forms/main.cpp) and quits right after
+// platewise_startup_bench: starts as the program does (qt/main.cpp) and quits right after
 // the main window's first paint. Timed against bare_window_startup_main.cpp.
 
 #include "first_paint.hpp"
-#include "forms/application.hpp"
-#include "forms/main_window.hpp"
+#include "qt/application.hpp"
+#include "qt/main_window.hpp"
 
 int main(int argc, char** argv) {
     platewise::Application app(argc, argv);

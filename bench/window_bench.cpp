@@ -7,8 +7,8 @@
 // is painted first, outside the timing, as the event loop would between two clicks. The
 // "median_us" counter is the median over all the timed actions of a run.
 
-#include "forms/application.hpp"
-#include "forms/main_window.hpp"
+#include "qt/application.hpp"
+#include "qt/main_window.hpp"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-# Configures and builds the decoding library with the windows turned off, and fails if
+# Configures and builds the decoding library and the window tables with the windows turned off, and fails if
 # Qt takes any part in that build.
 file(REMOVE_RECURSE "${BINARY_DIR}")
 execute_process(
@@ -10,10 +10,10 @@ if(NOT configured EQUAL 0)
     message(FATAL_ERROR "configuring without Qt failed")
 endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --target platewise_decoding
+    COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --target platewise_decoding platewise_screens
     RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
-    message(FATAL_ERROR "building the decoding library without Qt failed")
+    message(FATAL_ERROR "building the decoding library and the window tables without Qt failed")
 endif()
 file(STRINGS "${BINARY_DIR}/CMakeCache.txt" qt_entries REGEX "^Qt6")
 if(qt_entries)

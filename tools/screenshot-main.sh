@@ -3,12 +3,12 @@
 # X server, types the example VIN and model number, presses both buttons with the
 # keyboard and saves the window as docs/screenshots/main-window.png.
 #
-# Usage: tools/screenshot-main.sh [path/to/platewise]   (default: build/forms/platewise)
+# Usage: tools/screenshot-main.sh [path/to/platewise]   (default: build/qt/platewise)
 # Needs: xvfb, xdotool, imagemagick (installed on demand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/forms/platewise}
+program=${1:-build/qt/platewise}
 output=docs/screenshots/main-window.png
 ./tools/install-deps.sh xdotool imagemagick
 

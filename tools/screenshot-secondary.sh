@@ -3,12 +3,12 @@
 # the real program on a virtual X server, opens both windows from its menu bar with the
 # keyboard and saves them as docs/screenshots/about.png and docs/screenshots/data-plate.png.
 #
-# Usage: tools/screenshot-secondary.sh [path/to/platewise]   (default: build/forms/platewise)
+# Usage: tools/screenshot-secondary.sh [path/to/platewise]   (default: build/qt/platewise)
 # Needs: xvfb, xdotool, imagemagick (installed on demand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/forms/platewise}
+program=${1:-build/qt/platewise}
 about_output=docs/screenshots/about.png
 data_plate_output=docs/screenshots/data-plate.png
 ./tools/install-deps.sh xdotool imagemagick

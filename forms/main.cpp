@@ -1,9 +1,0 @@
-#include "forms/application.hpp"
-#include "forms/main_window.hpp"
-
-int main(int argc, char** argv) {
-    platewise::Application app(argc, argv);
-    platewise::MainWindow window;
-    window.show();
-    return platewise::Application::exec();
-}

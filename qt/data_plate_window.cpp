@@ -1,0 +1,71 @@
+#include "qt/data_plate_window.hpp"
+
+#include "qt/button_face.hpp"
+#include "qt/design_font.hpp"
+#include "qt/picture_box.hpp"
+#include "qt/program_resource.hpp"
+#include "qt/taskbar.hpp"
+#include "qt/twips.hpp"
+#include "screens/data_plate_window_layout.hpp"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace platewise {
+
+namespace layout = data_plate_window_layout;
+
+namespace {
+
+// The photograph is decoded anew for every box: QPixmap's own loading would hand back
+// the copy it cached the last time the window was built.
+PictureBox* make_picture_box(QWidget* parent, const layout::PictureBox& box) {
+    auto* picture = new PictureBox(parent);
+    picture->setObjectName(QString::fromUtf8(box.name));
+    picture->set_picture(QPixmap::fromImage(QImage(resource_path(box.picture))));
+    picture->move(twips::point(box.left, box.top));
+    return picture;
+}
+
+QLabel* make_label(QWidget* parent, const layout::Label& entry) {
+    auto* label = new QLabel(QString::fromUtf8(entry.text), parent);
+    label->setObjectName(QString::fromUtf8(entry.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(design_font(layout::label_font));
+    paint_on_button_face(label);
+    label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+    return label;
+}
+
+} // namespace
+
+DataPlateWindow::DataPlateWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QString::fromUtf8(layout::title));
+    setWindowIcon(QIcon(resource_path(layout::icon)));
+
+    PictureBox* engine_bay = make_picture_box(this, layout::engine_bay);
+    PictureBox* close_up = make_picture_box(this, layout::close_up);
+    for (const layout::Label& entry : layout::labels)
+        make_label(this, entry);
+
+    setTabOrder(close_up, engine_bay);
+    close_up->setFocus();
+
+    // The geometry of a window is that of its client area; the frame lies outside it.
+    // Children reaching past the client area are cut off at its edges.
+    setFixedSize(twips::size(layout::client_width, layout::client_height));
+    setGeometry(QRect(twips::point(layout::client_left_on_screen, layout::client_top_on_screen),
+                      twips::size(layout::client_width, layout::client_height)));
+
+    keep_off_taskbar(this);
+}
+
+} // namespace platewise

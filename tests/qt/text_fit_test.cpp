@@ -1,0 +1,197 @@
+// Every text a window can show fits its box in the program's font: single-line labels
+// in width and in the height of their ink, word-wrapped labels in width and height.
+
+#include "decoding/vin.hpp"
+#include "qt/about_window.hpp"
+#include "qt/application.hpp"
+#include "qt/data_plate_window.hpp"
+#include "qt/main_window.hpp"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+using platewise::MainWindow;
+
+namespace {
+
+QString text_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// How far the text reaches past the box, in pixels: {right, bottom}; both at most 0
+// when it fits. The text is drawn as the label draws it (left and top aligned, wrapped
+// at word boundaries where the label wraps) and its ink is measured: font metrics alone
+// overstate how far glyphs such as a large "*" reach.
+QPoint overflow(const QLabel& label, const QString& text) {
+    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int layout_width = label.wordWrap() ? label.width() : 4 * label.width() + 200;
+    QImage canvas(layout_width + 50, 4 * label.height() + 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, layout_width, canvas.height()),
+                     Qt::AlignLeft | Qt::AlignTop | wrap, text);
+    painter.end();
+
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qGray(line[x]) < 160) {
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (!label.wordWrap())
+        right = std::max(right, QFontMetrics(label.font()).horizontalAdvance(text));
+    return {right - label.width(), bottom - label.height()};
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        window_ = std::make_unique<MainWindow>();
+        about_ = std::make_unique<platewise::AboutWindow>();
+        data_plate_ = std::make_unique<platewise::DataPlateWindow>();
+    }
+    void cleanupTestCase() {
+        window_.reset();
+        about_.reset();
+        data_plate_.reset();
+    }
+
+    void main_window_labels_data();
+    void main_window_labels();
+    void buttons_and_frames();
+    void secondary_window_labels_data();
+    void secondary_window_labels();
+
+private:
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<platewise::AboutWindow> about_;
+    std::unique_ptr<platewise::DataPlateWindow> data_plate_;
+};
+
+void TextFitTest::main_window_labels_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    const auto add = [](const QString& label, const QString& text) {
+        QTest::addRow("%s %s", qPrintable(label), qPrintable(text)) << label << text;
+    };
+
+    // The captions the window opens with.
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            add(label->objectName(), label->text());
+
+    // Every text a VIN lookup can write: the bare captions, each code table's texts and
+    // codes, and the serial line with six of the widest characters.
+    for (const platewise::VinField& field : platewise::vin_fields) {
+        const QString cell = text_of(field.code_cell);
+        const QString line = text_of(field.description_line);
+        add(line, text_of(field.bare_caption));
+        for (const platewise::VinCode& code : platewise::vin_code_table(field.number)) {
+            add(line, text_of(code.text));
+            add(cell, text_of(code.code).toUpper());
+        }
+    }
+    add(QStringLiteral("Label10"), QStringLiteral("888888"));
+    add(QStringLiteral("Label20"), QStringLiteral("Vehicle Serial Number : WWWWWW"));
+    add(QStringLiteral("Label20"), QStringLiteral("Vehicle Serial Number : 888888"));
+
+    // Every text a model lookup can write.
+    const QList<std::pair<const char*, QStringList>> model_rows{
+        {"Label34", {"Roof :", "Roof : T-Bar Roof", "Roof : Standard"}},
+        {"Label35", {"Engine :", "Engine : VG30DE"}},
+        {"Label36", {"Drive :", "Drive : Left Hand Drive", "Drive : Right Hand Drive"}},
+        {"Label37", {"Seat Type :", "Seats : 2+2", "Seats : 2 Seater"}},
+        {"Label38", {"Trim :", "Trim : Cloth", "Trim : Leather"}},
+        {"Label39",
+         {"Transmission :", "Transmission Type : Automatic", "Transmission Type : Manual"}},
+        {"Label40", {"Engine Type :", "Engine Type : Twin Turbo", "Engine Type : Non-Turbo"}},
+        {"Label41",
+         {"Country :", "Country : Non-California, USA", "Country : California, USA",
+          "Country : Canada"}},
+    };
+    for (const auto& [line, texts] : model_rows)
+        for (const QString& text : texts)
+            add(QString::fromLatin1(line), text);
+    for (const char* cell :
+         {"Label22", "Label31", "Label30", "Label29", "Label28", "Label27", "Label26", "Label25"})
+        for (const char* letter : {"K", "R", "L", "G", "J", "X", "A", "S", "U", "V", "N", "W"})
+            add(QString::fromLatin1(cell), QString::fromLatin1(letter));
+}
+
+void TextFitTest::main_window_labels() {
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    const QLabel* box = window_->findChild<QLabel*>(label);
+    QVERIFY(box);
+    const QPoint past = overflow(*box, text);
+    QVERIFY2(
+        past.x() <= 0 && past.y() <= 0,
+        qPrintable(QStringLiteral("%1 px too wide, %2 px too high").arg(past.x()).arg(past.y())));
+}
+
+void TextFitTest::buttons_and_frames() {
+    for (QPushButton* button : window_->findChildren<QPushButton*>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    for (QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
+        const QFontMetrics metrics(frame->font());
+        QVERIFY2(metrics.horizontalAdvance(frame->title()) < frame->width() - 20,
+                 qPrintable(frame->title()));
+    }
+}
+
+// The texts of the About window (single lines) and of the data plate window (wrapped).
+void TextFitTest::secondary_window_labels_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    int labels = 0;
+    for (const QWidget* window :
+         {static_cast<QWidget*>(about_.get()), static_cast<QWidget*>(data_plate_.get())}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            QTest::addRow("%s %s", qPrintable(window->objectName()),
+                          qPrintable(label->objectName()))
+                << window->objectName() << label->objectName();
+            ++labels;
+        }
+    }
+    QCOMPARE(labels, 6 + 2);
+}
+
+void TextFitTest::secondary_window_labels() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    const QWidget* form =
+        window == about_->objectName() ? static_cast<QWidget*>(about_.get()) : data_plate_.get();
+    const QLabel* box = form->findChild<QLabel*>(label);
+    QVERIFY(box);
+    QVERIFY(!box->text().isEmpty());
+    const QPoint past = overflow(*box, box->text());
+    QVERIFY2(
+        past.x() <= 0 && past.y() <= 0,
+        qPrintable(QStringLiteral("%1 px too wide, %2 px too high").arg(past.x()).arg(past.y())));
+}
+
+int main(int argc, char** argv) {
+    platewise::Application app(argc, argv);
+    TextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "text_fit_test.moc"
