@@ -41,7 +41,7 @@ AboutWindow::AboutWindow(QWidget* parent)
         } else {
             label = new QLabel(this);
         }
-        label->setText(QString::fromUtf8(entry.text));
+        label->setText(QString::fromUtf8(entry.caption));
         label->setObjectName(QString::fromUtf8(entry.name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

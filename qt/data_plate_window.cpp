@@ -30,7 +30,7 @@ PictureBox* make_picture_box(QWidget* parent, const layout::PictureBox& box) {
 }
 
 QLabel* make_label(QWidget* parent, const layout::Label& entry) {
-    auto* label = new QLabel(QString::fromUtf8(entry.text), parent);
+    auto* label = new QLabel(QString::fromUtf8(entry.caption), parent);
     label->setObjectName(QString::fromUtf8(entry.name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

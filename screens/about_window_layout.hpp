@@ -23,14 +23,7 @@ inline constexpr WindowFrame frame{
 
 inline constexpr DesignFont font = window_font;
 
-struct Label {
-    const char* name;
-    const char* text;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using Label = Control;
 
 // In the order the labels are created.
 inline constexpr std::array<Label, 6> labels{{

@@ -44,14 +44,7 @@ inline constexpr PictureBox engine_bay{"Picture2", ProgramResource::engine_bay_p
 inline constexpr PictureBox close_up{"Picture1", ProgramResource::data_plate_photo, 9630, 0, 4860,
                                      3660};
 
-struct Label {
-    const char* name;
-    const char* text;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using Label = Control;
 
 // Word-wrapped texts below the close-up; Label2 tells about Picture1, Label1 about
 // Picture2.

@@ -31,14 +31,7 @@ inline constexpr DesignFont legend_marker_font{"MS Sans Serif", 18.0, false};
 // The code cells stand on a fixed light orange; everything else has the desktop's colours.
 inline constexpr Rgb code_cell_background{255, 224, 192};
 
-struct Control {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using platewise::Control;
 
 // Controls placed directly on the window.
 inline constexpr Control vin_prompt{

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the window tables say about fonts, colours and window frames.
+// What the window tables say about controls, fonts, colours and window frames.
 
 namespace platewise {
 
@@ -18,6 +18,17 @@ struct Rgb {
     unsigned char red;
     unsigned char green;
     unsigned char blue;
+};
+
+// A control's name, caption and box in twips. Left and top count from the top-left corner
+// of the window's client area, or of the frame that holds the control.
+struct Control {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+    int height;
 };
 
 // The frame a top-level window gets from the desktop.
