@@ -4,7 +4,8 @@
 //
 // The holder exists from its first use; the window itself is built in its initial state
 // each time it is shown after having been closed. It is shown modeless and without an
-// owner, and showing it while it is open only brings that same window to the front.
+// owner, and showing it while it is open brings that same window back: restored when it
+// was minimized, in front and active.
 // Closing a holder whose window is not open does nothing and shows nothing.
 
 #include <QPointer>
@@ -28,6 +29,8 @@ public:
             window_ = new Window;
             window_->setAttribute(Qt::WA_DeleteOnClose);
         }
+        if (window_->isMinimized())
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->show();
         window_->raise();
         window_->activateWindow();

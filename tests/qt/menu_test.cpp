@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <stdexcept>
@@ -83,6 +84,8 @@ private slots:
     void alt_keys();
     void one_window_per_command_data();
     void one_window_per_command();
+    void minimized_window_comes_back_when_chosen_again_data();
+    void minimized_window_comes_back_when_chosen_again();
     void secondary_windows_are_modeless_and_ownerless();
     void reopened_after_close_is_built_anew();
     void exit_right_after_start_up_shows_nothing();
@@ -182,10 +185,39 @@ void MenuTest::one_window_per_command() {
             first = open.front();
         QCOMPARE(open.front(), first);
         QCOMPARE(open.front()->windowTitle(), title);
-        // Each choice brings the window to the front, above the main window.
-        window_->raise();
+        // Each choice brings the window to the front and makes it the active window.
+        QTRY_COMPARE(QApplication::activeWindow(), open.front());
         window_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     }
+}
+
+void MenuTest::minimized_window_comes_back_when_chosen_again_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "About"
+                           << "Form2";
+    QTest::newRow("Data Plate Location") << "DataPlateLocation"
+                                         << "Form3";
+    QTest::newRow("VIN and Model Number Identification") << "VINMode"
+                                                         << "Form3";
+}
+
+void MenuTest::minimized_window_comes_back_when_chosen_again() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    action(entry.toLatin1().constData())->trigger();
+    QWidget* shown = open_windows(window).front();
+    shown->showMinimized();
+    window_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    QVERIFY(shown->isMinimized());
+
+    action(entry.toLatin1().constData())->trigger();
+    QCOMPARE(open_windows(window), QWidgetList{shown});
+    QVERIFY(!shown->isMinimized());
+    QCOMPARE(shown->windowHandle()->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(QApplication::activeWindow(), shown);
 }
 
 void MenuTest::secondary_windows_are_modeless_and_ownerless() {
