@@ -1,12 +1,15 @@
 // The four icons: each drawn eight times oversized with QPainter (or, for the globe, shaded
 // point by point), averaged down to 32 x 32 and 16 x 16, and reduced to a fixed palette of
-// 16 colours chosen for that icon.
+// 16 colours chosen for that icon. The flag of Japan is also the program's desktop icon: the
+// same drawing in full colour at the sizes desktops ask for, and as SVG.
 #include "ico_writer.hpp"
 #include "pictures.hpp"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +94,14 @@ Palette16 flagPalette() {
 
 // The flag's rectangle: 3:2 at 32 pixels; at 16 pixels the full width, 10 rows high.
 QRectF flagRect(int size) {
-    return size == 32 ? QRectF(1, 6, 30, 20) : QRectF(0, 3, 16, 10);
+    return size == 16 ? QRectF(0, 3, 16, 10) : QRectF(1, 6, 30, 20);
 }
 
+// Every size but 16 is the 32-pixel drawing scaled, its edge line included.
 void drawFlag(QPainter& p, int size) {
+    if (size != 16) {
+        p.scale(size / 32.0, size / 32.0);
+    }
     const QRectF flag = flagRect(size);
     p.fillRect(flag, QColor(150, 150, 150));
     p.fillRect(flag.adjusted(1, 1, -1, -1), Qt::white);
@@ -311,6 +318,25 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The flag as a scalable picture: the 32-pixel drawing, painted on an SVG canvas.
+QByteArray flagSvg() {
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Platewise"));
+    svg.setDescription(QStringLiteral("The flag of Japan"));
+    {
+        QPainter p(&svg);
+        drawFlag(p, 32);
+    }
+    return buffer.data();
+}
+
+// The desktop icon in full colour at the sizes desktops ask for beyond the two window sizes.
+constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
+
 } // namespace
 
 bool writeIcons(const QString& directory) {
@@ -339,7 +365,12 @@ bool writeIcons(const QString& directory) {
             ok = toImage(images[1]).save(directory + "/platewise-16.png", "png") && ok;
         }
     }
-    return ok;
+    for (const int size : kDesktopIconSizes) {
+        ok = render(size, drawFlag)
+                 .save(directory + QStringLiteral("/platewise-%1.png").arg(size), "png") &&
+             ok;
+    }
+    return writeFile(directory + "/platewise.svg", flagSvg()) && ok;
 }
 
 } // namespace pictures
