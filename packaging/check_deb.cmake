@@ -30,12 +30,18 @@ if(NOT result EQUAL 0)
 endif()
 message(STATUS "Contents of ${package_name}:\n${listing}")
 
-foreach(path
-        usr/bin/platewise
-        usr/share/applications/platewise.desktop
-        usr/share/icons/hicolor/16x16/apps/platewise.png
-        usr/share/icons/hicolor/32x32/apps/platewise.png
-        usr/share/metainfo/io.github.platewise.Platewise.metainfo.xml)
+set(paths
+    usr/bin/platewise
+    usr/share/applications/platewise.desktop
+    usr/share/icons/hicolor/scalable/apps/platewise.svg
+    usr/share/metainfo/io.github.platewise.platewise.metainfo.xml
+    usr/share/man/man1/platewise.1.gz
+    usr/share/doc/platewise/copyright
+    usr/share/doc/platewise/changelog.gz)
+foreach(size 16 32 48 64 128 256)
+    list(APPEND paths usr/share/icons/hicolor/${size}x${size}/apps/platewise.png)
+endforeach()
+foreach(path ${paths})
     string(REPLACE "." "\\." pattern "${path}")
     if(NOT listing MATCHES " \\./${pattern}\n")
         message(FATAL_ERROR "${path} is missing from ${package_name}")

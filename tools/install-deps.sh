@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxcb1-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
-    appstream desktop-file-utils dpkg-dev
+    appstream appstream-compose desktop-file-utils dpkg-dev
 )
 if [ "$#" -gt 0 ]; then
     packages+=("$@")
