@@ -2,7 +2,10 @@
 # The two set-up commands of the README, for a fresh Debian 12 machine:
 #   ./make.sh run    installs what is missing, builds and starts Platewise
 #   ./make.sh test   installs what is missing, builds and runs every test
-# BUILD_DIR (default: build) and JOBS (default: all cores) may be set in the environment, and
+# and for Windows, cross-compiled with MinGW-w64 and tested under Wine:
+#   ./make.sh windows   installs what is missing, builds into build-windows/, runs the
+#                       Windows tests and makes the installer and the zip
+# BUILD_DIR (default: build, or build-windows) and JOBS (default: all cores) may be set in the environment, and
 # CMAKE_ARGS, extra arguments for configuring (for example -DPLATEWISE_SANITIZE=ON).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,8 +31,22 @@ test)
     cd "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
     ;;
+windows)
+    build_dir=${BUILD_DIR:-build-windows}
+    ./tools/install-deps.sh --windows
+    read -r -a cmake_args <<<"${CMAKE_ARGS:-}"
+    cmake -S . -B "$build_dir" --toolchain cmake/mingw-w64-x86_64.cmake "${cmake_args[@]}"
+    cmake --build "$build_dir" -j "$jobs"
+    # Wine's server and display, shared by the tests, end with this command.
+    trap './tools/wine-run.sh "$build_dir/wine" --stop' EXIT
+    (cd "$build_dir" && ctest --output-on-failure -j "$jobs")
+    (cd "$build_dir" && cpack) | tee "$build_dir/cpack.log"
+    echo
+    echo "Windows installer and zip:"
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/  \1/p' "$build_dir/cpack.log"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -36,3 +36,10 @@ if(PLATEWISE_WINDOWS_TESTS AND EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLis
     add_subdirectory(tests/win32)
 endif()
 
+
+if(TARGET platewise)
+    add_subdirectory(packaging/windows)
+    if(PLATEWISE_WINDOWS_TESTS)
+        add_subdirectory(tests/windows_packaging)
+    endif()
+endif()

@@ -10,6 +10,17 @@ packages=(
     xvfb xauth
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
+# --windows: only what the Windows build needs (./make.sh windows): MinGW-w64, GoogleTest's
+# sources, Wine on Xvfb for the tests, NSIS for the installer.
+if [ "${1:-}" = "--windows" ]; then
+    shift
+    packages=(
+        cmake make
+        g++-mingw-w64-x86-64-posix googletest
+        wine wine64 xvfb xauth
+        nsis
+    )
+fi
 if [ "$#" -gt 0 ]; then
     packages+=("$@")
 fi
