@@ -1,7 +1,7 @@
 # The Windows build, cross-compiled with MinGW-w64 (cmake/mingw-w64-x86_64.cmake) and tested
-# under Wine: the decoding rules and their tests, the Win32 program from win32/ with its
-# resources, its installer and zip (packaging/windows/), and the start-up benchmark's bare
-# window. Nothing of Qt.
+# under Wine: the decoding rules and the windows as data (screens/) with their tests, the
+# Win32 program from win32/ with its resources, its installer and zip (packaging/windows/),
+# and the tests of the program file and the installer. Nothing of Qt.
 
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
@@ -27,6 +27,7 @@ if(PLATEWISE_WINDOWS_TESTS)
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
     add_subdirectory(tests/decoding)
+    add_subdirectory(tests/screens)
 endif()
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
