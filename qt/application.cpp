@@ -1,6 +1,7 @@
 #include "qt/application.hpp"
 
 #include "qt/design_font.hpp"
+#include "screens/program_version.hpp"
 
 #include <QMessageBox>
 
@@ -10,7 +11,7 @@ namespace platewise {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Platewise"));
-    setApplicationVersion(QStringLiteral("2.3"));
+    setApplicationVersion(QString::fromUtf8(release_version));
     setDesktopFileName(QStringLiteral("platewise"));
     register_design_fonts();
 }

@@ -4,6 +4,7 @@
 // top-left corner of the client area.
 
 #include "screens/program_resources.hpp"
+#include "screens/program_version.hpp"
 #include "screens/website.hpp"
 #include "screens/window_style.hpp"
 
@@ -32,7 +33,7 @@ inline constexpr std::array<Label, 6> labels{{
     {"Label3", "\u00a9 2008", 1980, 1530, 690, 240},
     {"Label4", website, 1305, 2025, 2175, 240},
     {"Label5", "Click my website :)", 1665, 2520, 1365, 240},
-    {"Label6", "Version 2.3", 1890, 810, 825, 195},
+    {"Label6", about_version_text, 1890, 810, 825, 195},
 }};
 
 // The label that shows the web address and opens it when clicked. The click opens the

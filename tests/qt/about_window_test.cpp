@@ -23,6 +23,13 @@ QRect from_twips(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
+// "Version " and the first two numbers of the project's version as CMake passes it: raising
+// the version in project() alone must change the label.
+QString version_label() {
+    const QStringList numbers = QStringLiteral(PLATEWISE_PROJECT_VERSION).split(u'.');
+    return QStringLiteral("Version %1.%2").arg(numbers.at(0), numbers.at(1));
+}
+
 } // namespace
 
 // Stands in for the desktop: records every address handed to it instead of opening it.
@@ -105,7 +112,7 @@ void AboutWindowTest::labels_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::newRow("Label1") << from_twips(405, 405, 3975, 240) << "Platewise (For 1990-1996 Cars)";
-    QTest::newRow("Label6") << from_twips(1890, 810, 825, 195) << "Version 2.3";
+    QTest::newRow("Label6") << from_twips(1890, 810, 825, 195) << version_label();
     QTest::newRow("Label2") << from_twips(1800, 1170, 1050, 195) << "By Platewise";
     QTest::newRow("Label3") << from_twips(1980, 1530, 690, 240) << "\u00a9 2008";
     QTest::newRow("Label4") << from_twips(1305, 2025, 2175, 240) << AboutWindow::website();
