@@ -83,7 +83,7 @@ std::pair<CodeCell*, QLabel*> make_result_row(QGroupBox* frame, int row, std::st
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(layout::title));
-    setWindowIcon(QIcon(resource_path(layout::icon)));
+    setWindowIcon(window_icon(layout::icon));
     setFont(design_font(layout::font));
 
     auto* client = new QWidget(this);

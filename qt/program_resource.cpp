@@ -26,4 +26,13 @@ QString resource_path(ProgramResource resource) {
     return {};
 }
 
+QIcon window_icon(ProgramResource icon) {
+    QIcon images(resource_path(icon));
+    if (icon == ProgramResource::japan_flag_icon) {
+        for (const int size : {48, 64, 128, 256})
+            images.addFile(QStringLiteral(":/icons/platewise-%1.png").arg(size));
+    }
+    return images;
+}
+
 } // namespace platewise

@@ -69,7 +69,12 @@ void MainWindowTest::window() {
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!window_->windowIcon().isNull());
-    QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+    // The 16-colour flag at 16 and 32 pixels, the desktop icon's images for high scale factors.
+    const QIcon icon = window_->windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{32, 32}, {16, 16}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    const QIcon resource(QStringLiteral(":/icons/japan_flag.ico"));
+    QCOMPARE(icon.pixmap(QSize(32, 32)).toImage(), resource.pixmap(QSize(32, 32)).toImage());
 }
 
 void MainWindowTest::controls_data() {
