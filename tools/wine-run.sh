@@ -42,6 +42,8 @@ fi
 export WINEPREFIX=$state/prefix
 export WINEARCH=win64
 export WINEDEBUG=-all
+# No menu entries, icons or file types on the host for what is installed in the prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 
 display_alive() {
     [ -s "$state/xvfb.pid" ] && [ -s "$state/display" ] &&
@@ -98,7 +100,7 @@ start_display() {
 make_prefix() {
     rm -rf "$WINEPREFIX" "$state/prefix.ready"
     # No prompts to download Mono or Gecko, which the programs do not use.
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >>"$log" 2>&1 9>&-
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" "$wine" wineboot --init </dev/null >>"$log" 2>&1 9>&-
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
         </dev/null >>"$log" 2>&1 9>&-
     touch "$state/prefix.ready"
