@@ -1,9 +1,12 @@
-# The version texts, all from project(VERSION): "2.3" (PLATEWISE_RELEASE) and the Windows
-# version block's "2.03" (PLATEWISE_VERSION_TEXT, the minor version in two digits).
+# The version texts, all from project(VERSION): "2.3" (PLATEWISE_RELEASE), the Windows
+# version block's "2.03" (PLATEWISE_VERSION_TEXT, the minor version in two digits), and the
+# packages' "2.3.0" (PLATEWISE_PACKAGE_VERSION); and the publisher's name.
 set(PLATEWISE_RELEASE "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 if(PROJECT_VERSION_MINOR LESS 10)
     set(PLATEWISE_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.0${PROJECT_VERSION_MINOR}")
 else()
     set(PLATEWISE_VERSION_TEXT "${PLATEWISE_RELEASE}")
 endif()
+set(PLATEWISE_PACKAGE_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
 set(PLATEWISE_COMPANY "Platewise Team")
