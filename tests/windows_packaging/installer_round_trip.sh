@@ -27,8 +27,9 @@ installer=$(find "$work" -maxdepth 1 -name '*.exe')
 run --start
 drive_c=$state/prefix/drive_c
 # NSIS takes /D= unquoted, and Wine quotes an argument with a blank: no blank in the folder.
-install_dir='C:\InstallerTest\Platewise'
-installed=$drive_c/InstallerTest/Platewise
+# Directly on C:, so that the installer makes no parent folder that it would leave behind.
+install_dir='C:\PlatewiseInstallerTest'
+installed=$drive_c/PlatewiseInstallerTest
 start_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Platewise
 
 # Everything on drive C: but Wine's temporary folders, before and after.
