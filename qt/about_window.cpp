@@ -1,5 +1,6 @@
 #include "qt/about_window.hpp"
 
+#include "qt/accessibility.hpp"
 #include "qt/button_face.hpp"
 #include "qt/design_font.hpp"
 #include "qt/link_label.hpp"
@@ -28,10 +29,12 @@ QString AboutWindow::website() {
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    install_accessible_interfaces();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(layout::title));
     setWindowIcon(QIcon(resource_path(layout::icon)));
     setFont(design_font(layout::font));
+    paint_on_button_face(this);
 
     for (const layout::Label& entry : layout::labels) {
         QLabel* label = nullptr;

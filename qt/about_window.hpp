@@ -8,6 +8,8 @@ namespace platewise {
 // the address (Label4) opens it in the user's browser; nothing else in the window does
 // anything.
 class AboutWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 

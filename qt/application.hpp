@@ -9,6 +9,8 @@
 namespace platewise {
 
 class Application : public QApplication {
+    Q_OBJECT
+
 public:
     Application(int& argc, char** argv);
 

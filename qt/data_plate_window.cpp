@@ -1,5 +1,6 @@
 #include "qt/data_plate_window.hpp"
 
+#include "qt/accessibility.hpp"
 #include "qt/button_face.hpp"
 #include "qt/design_font.hpp"
 #include "qt/picture_box.hpp"
@@ -24,6 +25,7 @@ namespace {
 PictureBox* make_picture_box(QWidget* parent, const layout::PictureBox& box) {
     auto* picture = new PictureBox(parent);
     picture->setObjectName(QString::fromUtf8(box.name));
+    name_for_screen_readers(picture, accessible_names::photographs);
     picture->set_picture(QPixmap::fromImage(QImage(resource_path(box.picture))));
     picture->move(twips::point(box.left, box.top));
     return picture;
@@ -47,17 +49,16 @@ DataPlateWindow::DataPlateWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    install_accessible_interfaces();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8(layout::title));
     setWindowIcon(QIcon(resource_path(layout::icon)));
+    paint_on_button_face(this);
 
-    PictureBox* engine_bay = make_picture_box(this, layout::engine_bay);
-    PictureBox* close_up = make_picture_box(this, layout::close_up);
+    make_picture_box(this, layout::engine_bay);
+    make_picture_box(this, layout::close_up);
     for (const layout::Label& entry : layout::labels)
         make_label(this, entry);
-
-    setTabOrder(close_up, engine_bay);
-    close_up->setFocus();
 
     // The geometry of a window is that of its client area; the frame lies outside it.
     // Children reaching past the client area are cut off at its edges.

@@ -8,6 +8,8 @@ namespace platewise {
 // the model number stand on it. Two photographs and two texts; nothing in the window
 // does anything. It cannot be resized and has no taskbar button.
 class DataPlateWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit DataPlateWindow(QWidget* parent = nullptr);
 };

@@ -1,14 +1,55 @@
 #include "qt/link_label.hpp"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platewise {
 
 LinkLabel::LinkLabel(const QUrl& address, const QCursor& pointer, QWidget* parent)
     : QLabel(parent), address_(address) {
     setCursor(pointer);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::open() {
+    (void)QDesktopServices::openUrl(address_);
+}
+
+bool LinkLabel::event(QEvent* event) {
+    // Any key, Tab included (which never reaches keyPressEvent), shows the focus mark.
+    if (event->type() == QEvent::KeyPress && !keyboard_in_use_) {
+        keyboard_in_use_ = true;
+        update();
+    }
+    return QLabel::event(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        keyboard_in_use_ = true;
+    QLabel::focusInEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            open();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -24,8 +65,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         pressed_ = false;
     if (click)
-        (void)QDesktopServices::openUrl(address_);
+        open();
     QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !keyboard_in_use_)
+        return;
+    // The mark surrounds the text, which stands at the label's top left.
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.backgroundColor = palette().color(backgroundRole());
+    const int text_width = fontMetrics().horizontalAdvance(text());
+    mark.rect = QRect(0, 0, text_width + 2, height()).intersected(rect());
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 QCursor pointer_from_icon(const QString& icon_file) {

@@ -1,10 +1,13 @@
 #include "qt/main_window.hpp"
 
 #include "decoding/vin.hpp"
+#include "qt/accessibility.hpp"
+#include "qt/command_button.hpp"
 #include "qt/design_font.hpp"
 #include "qt/program_resource.hpp"
 #include "qt/twips.hpp"
 #include "qt/typed_text.hpp"
+#include "screens/accessible_names.hpp"
 #include "screens/lookups.hpp"
 #include "screens/main_window_layout.hpp"
 
@@ -47,9 +50,7 @@ QLineEdit* make_text_box(QWidget* parent, const layout::Control& control) {
 }
 
 QPushButton* make_button(QWidget* parent, const layout::Control& control) {
-    auto* button = new QPushButton(QString::fromUtf8(control.caption), parent);
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    auto* button = new CommandButton(QString::fromUtf8(control.caption), parent);
     place(button, control);
     return button;
 }
@@ -65,7 +66,7 @@ std::pair<CodeCell*, QLabel*> make_result_row(QGroupBox* frame, int row, std::st
                                               std::string_view line_name,
                                               std::string_view caption) {
     const int top = layout::row_top(row);
-    auto* cell = new CodeCell(frame);
+    auto* cell = new CodeCell(QString::fromUtf8(accessible_names::field_name(caption)), frame);
     cell->setObjectName(QString::fromUtf8(cell_name));
     cell->setGeometry(
         twips::rect(layout::code_cell_left, top, layout::code_cell_width, layout::row_height));
@@ -81,6 +82,7 @@ std::pair<CodeCell*, QLabel*> make_result_row(QGroupBox* frame, int row, std::st
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    install_accessible_interfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(layout::title));
     setWindowIcon(window_icon(layout::icon));
@@ -137,8 +139,11 @@ void MainWindow::build_model_area(QWidget* client) {
         model_cells_[i] = cell;
         model_lines_[i] = line;
     }
-    for (const layout::Control& marker : layout::legend_markers)
-        make_label(frame, marker)->setFont(design_font(layout::legend_marker_font));
+    for (const layout::Control& marker : layout::legend_markers) {
+        QLabel* label = make_label(frame, marker);
+        label->setFont(design_font(layout::legend_marker_font));
+        name_for_screen_readers(label, accessible_names::legend_markers);
+    }
     make_label(frame, layout::legend_text)->setWordWrap(true);
 }
 
@@ -172,7 +177,7 @@ std::string MainWindow::code_cell_text(ResultFrame frame, std::size_t row) const
 }
 
 void MainWindow::show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) {
-    code_cell(frame, row)->setText(QString::fromUtf8(text));
+    code_cell(frame, row)->set_text(QString::fromUtf8(text));
 }
 
 void MainWindow::show_description_line(ResultFrame frame, std::size_t row, std::string_view text) {

@@ -21,6 +21,8 @@ class QLineEdit;
 namespace platewise {
 
 class MainWindow : public QMainWindow, private MainWindowControls, private ProgramWindows {
+    Q_OBJECT
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 

@@ -26,6 +26,9 @@ void MainWindow::build_menu_bar() {
         }
         QMenu* menu = bar->addMenu(title_caption);
         menu->setObjectName(title_name);
+        // A menu is a window of its own and takes the desktop's menu font unless told:
+        // it writes in the program's font, as the bar does.
+        menu->setFont(bar->font());
         for (const MenuEntry& item : title.items) {
             QAction* action = item.separator ? menu->addSeparator()
                                              : menu->addAction(QString::fromUtf8(item.caption));

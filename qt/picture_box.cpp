@@ -7,7 +7,7 @@ namespace platewise {
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     // WinPanel is the classic sunken 3D border: two lines, 2 pixels in all.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureBox::set_picture(const QPixmap& picture) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // A picture box: a picture at its natural size, unscaled, inside a 2-pixel sunken
-// three-dimensional border. The box sizes itself to the picture plus the border. It
-// takes the keyboard focus by Tab and by click, draws no focus mark, and does nothing
-// on a key or a click.
+// three-dimensional border. The box sizes itself to the picture plus the border. It does
+// nothing on a key or a click, and so takes no keyboard focus: a focus that nothing shows
+// and nothing uses would only lose keyboard users. Screen readers know it as a graphic by
+// the name and description it is given.
 
 #include <QFrame>
 #include <QPixmap>
@@ -11,6 +12,8 @@
 namespace platewise {
 
 class PictureBox : public QFrame {
+    Q_OBJECT
+
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 

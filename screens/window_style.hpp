@@ -18,6 +18,8 @@ struct Rgb {
     unsigned char red;
     unsigned char green;
     unsigned char blue;
+
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // A control's name, caption and box in twips. Left and top count from the top-left corner

@@ -158,7 +158,7 @@ void AboutWindowTest::web_address() {
     const QString address = AboutWindow::website();
     QVERIFY(address.startsWith(QLatin1String("https://")));
     QVERIFY(QUrl(address, QUrl::StrictMode).isValid());
-    auto* link = dynamic_cast<platewise::LinkLabel*>(label("Label4"));
+    auto* link = qobject_cast<platewise::LinkLabel*>(label("Label4"));
     QVERIFY(link);
     QCOMPARE(link->address(), QUrl(address));
 

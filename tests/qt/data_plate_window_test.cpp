@@ -1,5 +1,5 @@
 // The data plate window: its frame, both pictures and how the window cuts them off, the
-// texts, the focus, and reopening with fresh pictures.
+// texts, no focus on the photographs, and reopening with fresh pictures.
 
 #include "qt/application.hpp"
 #include "qt/data_plate_window.hpp"
@@ -52,7 +52,7 @@ private slots:
     void window_cuts_the_pictures_off();
     void labels_data();
     void labels();
-    void focus_goes_to_the_pictures_in_tab_order();
+    void focus_lands_on_no_photograph();
     void keys_and_clicks_do_nothing_data();
     void keys_and_clicks_do_nothing();
     void reopened_with_fresh_pictures_at_its_initial_place();
@@ -175,21 +175,19 @@ void DataPlateWindowTest::labels() {
     check_window_label(shown, window_.get(), geometry, text, true, 13);
 }
 
-void DataPlateWindowTest::focus_goes_to_the_pictures_in_tab_order() {
+void DataPlateWindowTest::focus_lands_on_no_photograph() {
+    // The photographs react to nothing and draw no focus mark: the keyboard focus never
+    // goes to them, neither when the window opens nor by Tab or a click.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), picture("Picture1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), picture("Picture2"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), picture("Picture1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), picture("Picture2"));
-
-    // No focus mark: the box with the focus looks like the one without.
-    const QImage focused = image_of(picture("Picture2")->grab());
-    picture("Picture1")->setFocus();
-    QCOMPARE(image_of(picture("Picture2")->grab()), focused);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    for (const char* name : {"Picture1", "Picture2"}) {
+        QCOMPARE(picture(name)->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(picture(name), Qt::LeftButton);
+    }
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 void DataPlateWindowTest::keys_and_clicks_do_nothing_data() {
@@ -224,7 +222,6 @@ void DataPlateWindowTest::keys_and_clicks_do_nothing() {
     QVERIFY(window_->isVisible());
     QCOMPARE(QApplication::topLevelWidgets(), windows);
     QCOMPARE(window_->geometry(), QRect(28, 111, 961, 482));
-    // Focus marks are not drawn, so whichever picture now has the focus, nothing changed.
     QCOMPARE(image_of(window_->grab()), before);
 }
 

@@ -2,6 +2,7 @@
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "shown_text.hpp"
 #include "typing.hpp"
 
 #include <QLabel>
@@ -76,7 +77,9 @@ private slots:
     void lookups_leave_the_other_frame_and_the_boxes_alone();
 
 private:
-    QString text_of(const QString& name) const { return window_->findChild<QLabel*>(name)->text(); }
+    QString text_of(const QString& name) const {
+        return platewise::testing::shown_text(window_->findChild<QWidget*>(name));
+    }
     QStringList texts_of(const QStringList& names) const {
         QStringList texts;
         for (const QString& name : names)

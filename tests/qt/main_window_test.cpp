@@ -3,12 +3,14 @@
 #include "qt/application.hpp"
 #include "qt/code_cell.hpp"
 #include "qt/main_window.hpp"
+#include "shown_text.hpp"
 #include "typing.hpp"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +47,9 @@ private slots:
     void tab_order();
     void enter_and_escape_press_nothing_data();
     void enter_and_escape_press_nothing();
+    void enter_and_space_press_the_focused_button_data();
+    void enter_and_space_press_the_focused_button();
+    void menus_use_the_program_font();
     void text_boxes_take_any_length();
     void nothing_moves_when_maximized();
     void every_text_reaches_assistive_technology();
@@ -181,18 +186,15 @@ void MainWindowTest::controls() {
 
     const QColor window_text = QApplication::palette().color(QPalette::WindowText);
     if (kind == QLatin1String("code cell")) {
-        auto* cell = dynamic_cast<CodeCell*>(widget);
+        // Its text colour, alignment and borderless look: code_cell_test.
+        auto* cell = qobject_cast<CodeCell*>(widget);
         QVERIFY(cell);
         QCOMPARE(cell->text(), caption);
         QVERIFY(cell->autoFillBackground());
         QCOMPARE(cell->palette().color(QPalette::Window), QColor(255, 224, 192));
-        QCOMPARE(cell->palette().color(QPalette::WindowText), window_text);
-        QCOMPARE(cell->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(cell->frameShape(), QFrame::NoFrame);
     } else if (kind == QLatin1String("label")) {
         auto* label = qobject_cast<QLabel*>(widget);
         QVERIFY(label);
-        QVERIFY(!dynamic_cast<CodeCell*>(widget));
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -263,9 +265,53 @@ void MainWindowTest::enter_and_escape_press_nothing() {
     QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(vin_clicks.size(), 0);
     QCOMPARE(model_clicks.size(), 0);
-    QCOMPARE(control<QLabel>("Label1")->text(), QString());
-    QCOMPARE(control<QLabel>("Label22")->text(), QString());
+    QCOMPARE(platewise::testing::shown_text(control("Label1")), QString());
+    QCOMPARE(platewise::testing::shown_text(control("Label22")), QString());
     QVERIFY(window_->isVisible());
+}
+
+void MainWindowTest::enter_and_space_press_the_focused_button_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("decoded"); // the first line of the button's frame
+    QTest::newRow("Enter on Command2") << "Command2" << int(Qt::Key_Return) << "Label11";
+    QTest::newRow("keypad Enter on Command2") << "Command2" << int(Qt::Key_Enter) << "Label11";
+    QTest::newRow("Space on Command2") << "Command2" << int(Qt::Key_Space) << "Label11";
+    QTest::newRow("Enter on Command1") << "Command1" << int(Qt::Key_Return) << "Label34";
+    QTest::newRow("Space on Command1") << "Command1" << int(Qt::Key_Space) << "Label34";
+}
+
+void MainWindowTest::enter_and_space_press_the_focused_button() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, decoded);
+    control<QLineEdit>("Text1")->setText(QStringLiteral("JN1RZ24S0LX000001"));
+    control<QLineEdit>("Text2")->setText(QStringLiteral("KRLGZ32JASU"));
+    auto* pressed = control<QPushButton>(button.toLatin1().constData());
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    pressed->setFocus(Qt::TabFocusReason);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(pressed, Qt::Key(key), keypad);
+    QCOMPARE(clicks.size(), 1);
+    QVERIFY(control<QLabel>(decoded.toLatin1().constData())->text().contains(QLatin1String(" : ")));
+    // Pressing it changes nothing of its look: it is not made a default button.
+    QVERIFY(!pressed->isDefault());
+    QVERIFY(!pressed->autoDefault());
+}
+
+void MainWindowTest::menus_use_the_program_font() {
+    const QFont bar_font = window_->menuBar()->font();
+    QCOMPARE(bar_font.family(), QStringLiteral("Liberation Sans"));
+    QList<const QMenu*> menus;
+    for (const QAction* title : window_->menuBar()->actions())
+        if (title->menu())
+            menus << title->menu();
+    QCOMPARE(menus.size(), 2);
+    // A drop-down menu is a window of its own, which takes the desktop's menu font
+    // unless it is given the program's.
+    QVERIFY(QApplication::font("QMenu") != bar_font);
+    for (const QMenu* menu : menus)
+        QCOMPARE(menu->font(), bar_font);
 }
 
 void MainWindowTest::text_boxes_take_any_length() {
@@ -297,13 +343,13 @@ void MainWindowTest::nothing_moves_when_maximized() {
 
 void MainWindowTest::every_text_reaches_assistive_technology() {
     // Each label's current text and each control's name, after a lookup changed them.
-    // (An empty label has no text to read.)
     control<QLineEdit>("Text1")->setText(QStringLiteral("JN1RZ24S0LX000001"));
     QTest::mouseClick(control("Command2"), Qt::LeftButton);
     const QList<QLabel*> labels = window_->findChildren<QLabel*>();
-    QVERIFY(labels.size() >= 44);
+    QVERIFY(labels.size() >= 26);
     for (QLabel* label : labels) {
-        if (label->text().isEmpty())
+        // The legend markers are named by what they mean: accessibility_test.
+        if (label->text() == QLatin1String("*"))
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
         QVERIFY(accessible);

@@ -16,6 +16,7 @@
 #include "decoding/vin.hpp"
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "shown_text.hpp"
 #include "typing.hpp"
 
 #include <QAction>
@@ -258,7 +259,8 @@ public:
     }
 
     QString text_of(const char* label) const {
-        return window_->findChild<QLabel*>(QString::fromLatin1(label))->text();
+        return platewise::testing::shown_text(
+            window_->findChild<QWidget*>(QString::fromLatin1(label)));
     }
 
     QStringList vin_frame() const {

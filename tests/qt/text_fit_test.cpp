@@ -29,9 +29,11 @@ QString text_of(std::string_view text) {
 // when it fits. The text is drawn as the label draws it (left and top aligned, wrapped
 // at word boundaries where the label wraps) and its ink is measured: font metrics alone
 // overstate how far glyphs such as a large "*" reach.
-QPoint overflow(const QLabel& label, const QString& text) {
-    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const int layout_width = label.wordWrap() ? label.width() : 4 * label.width() + 200;
+QPoint overflow(const QWidget& label, const QString& text) {
+    const auto* wrapping = qobject_cast<const QLabel*>(&label);
+    const bool word_wrap = wrapping && wrapping->wordWrap();
+    const int wrap = word_wrap ? int(Qt::TextWordWrap) : 0;
+    const int layout_width = word_wrap ? label.width() : 4 * label.width() + 200;
     QImage canvas(layout_width + 50, 4 * label.height() + 200, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
@@ -52,7 +54,7 @@ QPoint overflow(const QLabel& label, const QString& text) {
             }
         }
     }
-    if (!label.wordWrap())
+    if (!word_wrap)
         right = std::max(right, QFontMetrics(label.font()).horizontalAdvance(text));
     return {right - label.width(), bottom - label.height()};
 }
@@ -139,7 +141,8 @@ void TextFitTest::main_window_labels_data() {
 void TextFitTest::main_window_labels() {
     QFETCH(QString, label);
     QFETCH(QString, text);
-    const QLabel* box = window_->findChild<QLabel*>(label);
+    // A label or a code cell.
+    const QWidget* box = window_->findChild<QWidget*>(label);
     QVERIFY(box);
     const QPoint past = overflow(*box, text);
     QVERIFY2(

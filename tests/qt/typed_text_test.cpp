@@ -5,6 +5,7 @@
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
 #include "qt/typed_text.hpp"
+#include "shown_text.hpp"
 
 #include <QClipboard>
 #include <QLabel>
@@ -128,7 +129,7 @@ void TypedTextTest::lookups() {
 
     QStringList shown;
     for (const QString& label : labels)
-        shown << window.findChild<QLabel*>(label)->text();
+        shown << platewise::testing::shown_text(window.findChild<QWidget*>(label));
     QCOMPARE(shown, expected);
 }
 

@@ -1,0 +1,289 @@
+// What screen readers are told: every control's role, name, description and value as
+// Qt's accessibility hands them on, and the web address as a link that the keyboard
+// reaches and presses.
+
+#include "qt/about_window.hpp"
+#include "qt/application.hpp"
+#include "qt/link_label.hpp"
+#include "qt/main_window.hpp"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platewise::AboutWindow;
+using platewise::MainWindow;
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+// Stands in for the desktop: records every address handed to it instead of opening it.
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& address) { opened << address; }
+};
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void controls_say_what_they_are_data();
+    void controls_say_what_they_are();
+    void code_cells_read_their_piece_as_value_data();
+    void code_cells_read_their_piece_as_value();
+    void link_is_pressed_by_keyboard_data();
+    void link_is_pressed_by_keyboard();
+    void link_shows_a_focus_mark_to_keyboard_users();
+    void link_is_pressed_through_its_action();
+
+private:
+    // The About or data plate window, opened from the menu; the main window for "Form1".
+    QWidget* window_named(const QString& name) {
+        if (name == QLatin1String("Form1"))
+            return window_.get();
+        const char* entry = name == QLatin1String("Form2") ? "About" : "DataPlateLocation";
+        window_->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible())
+                return top;
+        return nullptr;
+    }
+    QWidget* about_with_link_focused() {
+        QWidget* about = window_named(QStringLiteral("Form2"));
+        if (!about || !QTest::qWaitForWindowActive(about))
+            return nullptr;
+        return about;
+    }
+    QAccessibleInterface* accessible(QWidget* window, const QString& control) {
+        QObject* object = control.isEmpty() ? window : window->findChild<QObject*>(control);
+        return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    }
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void AccessibilityTest::controls_say_what_they_are_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // empty: the window itself
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // a part of it; empty: none
+    QTest::addColumn<bool>("focusable");
+
+    const auto row = [](const char* tag, const char* window, const char* control,
+                        QAccessible::Role role, const QString& name, const char* description = "",
+                        bool focusable = false) {
+        QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(control) << role
+                           << name << QString::fromLatin1(description) << focusable;
+    };
+    const auto text = [](const char* latin1) {
+        return QString::fromLatin1(latin1);
+    };
+
+    row("main window", "Form1", "", QAccessible::Window, text("Platewise (For 1990-1996 Cars)"));
+    row("Text1", "Form1", "Text1", QAccessible::EditableText,
+        text("Enter Your Nissan 300ZX VIN  (Example : JN1RZ24S0LX000001)"), "", true);
+    row("Command2", "Form1", "Command2", QAccessible::Button, text("Get VIN Info"), "", true);
+    row("Text2", "Form1", "Text2", QAccessible::EditableText,
+        text("Enter Your Nissan 300ZX Model  (Example : KRLGZ32JASU)"), "", true);
+    row("Command1", "Form1", "Command1", QAccessible::Button, text("Get Model Info"), "", true);
+    row("Frame1", "Form1", "Frame1", QAccessible::Grouping,
+        text("Vehicle Identification Number Information"));
+    row("Label11", "Form1", "Label11", QAccessible::StaticText, text("Manufacturer :"));
+
+    // The code cells: static text named by their field, never by their frame.
+    const QList<std::pair<const char*, const char*>> cells{{"Label1", "Manufacturer"},
+                                                           {"Label2", "Engine Type"},
+                                                           {"Label3", "Vehicle Line"},
+                                                           {"Label4", "Model Change"},
+                                                           {"Label5", "Body Type"},
+                                                           {"Label6", "Restraint System"},
+                                                           {"Label7", "Check Digit"},
+                                                           {"Label8", "Model Year"},
+                                                           {"Label9", "Manufacturer Plant"},
+                                                           {"Label10", "Vehicle Serial Number"},
+                                                           {"Label22", "Roof"},
+                                                           {"Label31", "Engine"},
+                                                           {"Label30", "Drive"},
+                                                           {"Label29", "Seat Type"},
+                                                           {"Label28", "Trim"},
+                                                           {"Label27", "Transmission Type"},
+                                                           {"Label26", "Engine Type"},
+                                                           {"Label25", "Country"}};
+    for (const auto& [cell, field] : cells)
+        row(cell, "Form1", cell, QAccessible::StaticText, text(field));
+
+    // The "*" markers, by what they mean.
+    row("Label23", "Form1", "Label23", QAccessible::StaticText, text("May be left blank"), "roof");
+    row("Label33", "Form1", "Label33", QAccessible::StaticText, text("May be left blank"),
+        "seat type");
+    row("Label43", "Form1", "Label43", QAccessible::StaticText, text("May be left blank"),
+        "transmission");
+    row("Label42", "Form1", "Label42", QAccessible::StaticText, text("May be left blank"),
+        "engine type");
+    row("Label24", "Form1", "Label24", QAccessible::StaticText,
+        text("Marker of positions that may be left blank"), "beside the rows");
+
+    row("About window", "Form2", "", QAccessible::Dialog, text("About"));
+    row("About Label1", "Form2", "Label1", QAccessible::StaticText,
+        text("Platewise (For 1990-1996 Cars)"));
+    row("web address", "Form2", "Label4", QAccessible::Link, AboutWindow::website(), "", true);
+    row("Click my website", "Form2", "Label5", QAccessible::StaticText,
+        text("Click my website :)"));
+
+    row("data plate window", "Form3", "", QAccessible::Dialog, text("Data Plate Location"));
+    row("Picture2", "Form3", "Picture2", QAccessible::Graphic, text("Engine bay photograph"),
+        "circled in yellow");
+    row("Picture1", "Form3", "Picture1", QAccessible::Graphic, text("Data plate photograph"),
+        "VIN is outlined in blue");
+    row("data plate Label1", "Form3", "Label1", QAccessible::StaticText,
+        text("In the picture to the left, the data plate is circled in yellow. It is located in "
+             "front of the left radiator support bracket."));
+}
+
+void AccessibilityTest::controls_say_what_they_are() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, focusable);
+    QWidget* shown = window_named(window);
+    QVERIFY(shown);
+    QAccessibleInterface* face = accessible(shown, control);
+    QVERIFY(face);
+    QCOMPARE(face->role(), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    if (description.isEmpty())
+        QCOMPARE(face->text(QAccessible::Description), QString());
+    else
+        QVERIFY2(face->text(QAccessible::Description).contains(description),
+                 qPrintable(face->text(QAccessible::Description)));
+    if (!control.isEmpty())
+        QCOMPARE(bool(face->state().focusable), focusable);
+}
+
+void AccessibilityTest::code_cells_read_their_piece_as_value_data() {
+    QTest::addColumn<QString>("vin");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("before a lookup") << QString() << "Label1"
+                                     << "";
+    QTest::newRow("manufacturer") << "JN1RZ24S0LX000001"
+                                  << "Label1"
+                                  << "JN1";
+    QTest::newRow("serial number") << "JN1RZ24S0LX000001"
+                                   << "Label10"
+                                   << "000001";
+    QTest::newRow("short VIN leaves it empty") << "JN1RZ"
+                                               << "Label5"
+                                               << "";
+}
+
+void AccessibilityTest::code_cells_read_their_piece_as_value() {
+    QFETCH(QString, vin);
+    QFETCH(QString, cell);
+    QFETCH(QString, value);
+    if (!vin.isEmpty()) {
+        window_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(vin);
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+    }
+    QAccessibleInterface* face = accessible(window_.get(), cell);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Value), value);
+    // The name stays the field's, whatever the cell shows.
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QVERIFY(face->text(QAccessible::Name) != value);
+}
+
+void AccessibilityTest::link_is_pressed_by_keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("A") << int(Qt::Key_A) << 0;
+}
+
+void AccessibilityTest::link_is_pressed_by_keyboard() {
+    QFETCH(int, key);
+    QFETCH(int, opened);
+    QWidget* about = about_with_link_focused();
+    QVERIFY(about);
+    // The link is the About window's one stop for Tab, where the focus is when it opens.
+    auto* link = about->findChild<platewise::LinkLabel*>(QStringLiteral("Label4"));
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(about, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+
+    Desktop desktop;
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(link, Qt::Key(key), keypad);
+    QCOMPARE(desktop.opened.size(), opened);
+    for (const QUrl& address : desktop.opened)
+        QCOMPARE(address, QUrl(AboutWindow::website()));
+}
+
+void AccessibilityTest::link_shows_a_focus_mark_to_keyboard_users() {
+    QWidget* about = about_with_link_focused();
+    QVERIFY(about);
+    auto* link = about->findChild<platewise::LinkLabel*>(QStringLiteral("Label4"));
+    QVERIFY(link->hasFocus());
+    // Opened by the mouse, the window looks as it always does: no mark.
+    const QImage opened = link->grab().toImage();
+    link->clearFocus();
+    QCOMPARE(link->grab().toImage(), opened);
+
+    // Reached with Tab, the link shows where the focus is, around its text and inside its
+    // box, in a colour that stands out from the button face.
+    link->setFocus(Qt::TabFocusReason);
+    const QImage focused = link->grab().toImage();
+    QVERIFY(focused != opened);
+    const QColor face = link->palette().color(QPalette::Button);
+    int marked = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        if (QColor(focused.pixel(x, 0)) != face ||
+            QColor(focused.pixel(x, focused.height() - 1)) != face)
+            ++marked;
+    QVERIFY2(marked >= link->fontMetrics().horizontalAdvance(link->text()) / 2,
+             qPrintable(QString::number(marked)));
+}
+
+void AccessibilityTest::link_is_pressed_through_its_action() {
+    QWidget* about = window_named(QStringLiteral("Form2"));
+    QVERIFY(about);
+    QAccessibleInterface* face = accessible(about, QStringLiteral("Label4"));
+    QVERIFY(face && face->actionInterface());
+    QCOMPARE(face->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    Desktop desktop;
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(AboutWindow::website())});
+}
+
+int main(int argc, char** argv) {
+    platewise::Application app(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"
