@@ -157,9 +157,9 @@ TEST_F(Resources, FirstIconIsTheMainWindowsIcon) {
         std::memcpy(&size, file_entry + 8, 4);
         std::memcpy(&offset, file_entry + 12, 4);
         std::memcpy(&id, group_entry + 12, 2);
-        EXPECT_EQ(resource(RT_ICON, MAKEINTRESOURCEW(id)),
-                  std::string_view(ico).substr(offset, size))
-            << "image " << i;
+        EXPECT_TRUE(resource(RT_ICON, MAKEINTRESOURCEW(id)) ==
+                    std::string_view(ico).substr(offset, size))
+            << "image " << i << " differs from the .ico file's";
     }
 }
 
