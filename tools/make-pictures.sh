@@ -2,9 +2,11 @@
 # Regenerates every picture of Platewise with one command:
 #   tools/make-pictures.sh
 # It builds the generator in tools/pictures (C++, QPainter) and rewrites
-# resources/icons/{japan_flag,about,data_plate,globe}.ico, resources/icons/platewise-{16,32}.png
-# and resources/photos/{engine_bay,data_plate}.jpg. Every picture is drawn by the generator;
-# nothing is copied from elsewhere.
+# resources/icons/{japan_flag,about,data_plate,globe}.ico, the desktop icon
+# resources/icons/platewise-{16,32,48,64,128,256}.png and platewise.svg, and
+# resources/photos/{engine_bay,data_plate}.jpg. Every picture is drawn by the generator;
+# nothing is copied from elsewhere. Besides the build's packages it needs Qt's SVG module
+# and a Japanese font, which it installs when missing.
 #
 # The output is deterministic: all noise comes from fixed seeds and the Latin font is the
 # project's own resources/fonts/LiberationSans-*.ttf, so rerunning writes byte-identical files
@@ -15,6 +17,12 @@
 # glyphs; default: the system's Noto Sans CJK JP Bold).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ -z "${JAPANESE_FONT:-}" ]; then
+    ./tools/install-deps.sh qt6-svg-dev fonts-noto-cjk
+else
+    ./tools/install-deps.sh qt6-svg-dev
+fi
 
 build_dir=${BUILD_DIR:-build-pictures}
 japanese=${JAPANESE_FONT:-$(fc-match -f '%{file}' 'Noto Sans CJK JP:style=Bold')}
