@@ -35,7 +35,11 @@ windows)
     build_dir=${BUILD_DIR:-build-windows}
     ./tools/install-deps.sh --windows
     read -r -a cmake_args <<<"${CMAKE_ARGS:-}"
-    cmake -S . -B "$build_dir" --toolchain cmake/mingw-w64-x86_64.cmake "${cmake_args[@]}"
+    # The toolchain file is given once, when the build tree is made.
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake_args+=(--toolchain cmake/mingw-w64-x86_64.cmake)
+    fi
+    cmake -S . -B "$build_dir" "${cmake_args[@]}"
     cmake --build "$build_dir" -j "$jobs"
     # Wine's server and display, shared by the tests, end with this command.
     trap './tools/wine-run.sh "$build_dir/wine" --stop' EXIT

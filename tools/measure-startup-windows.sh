@@ -16,7 +16,9 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 runs=${RUNS:-30}
 
 ./tools/install-deps.sh --windows hyperfine python3
-cmake -S . -B "$build_dir" --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
+toolchain=()
+[ -f "$build_dir/CMakeCache.txt" ] || toolchain=(--toolchain cmake/mingw-w64-x86_64.cmake)
+cmake -S . -B "$build_dir" "${toolchain[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target platewise_startup_bench win32_bare_window \
     >/dev/null
 
