@@ -55,7 +55,8 @@ done
 echo "Starting the installed program and closing its main window"
 run "$install_dir\\platewise.exe" &
 program=$!
-run "$close_window" "$main_window_title" 60 || fail "could not close the installed program"
+run "$close_window" "$main_window_title" "$install_dir\\platewise.exe" 60 ||
+    fail "could not close the installed program"
 wait "$program" || fail "the installed program ended with exit code $?"
 
 echo "Uninstalling"
