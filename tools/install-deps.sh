@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxcb1-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
+    qt6-gtk-platformtheme qt6ct
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
 # --windows: only what the Windows build needs (./make.sh windows): MinGW-w64, GoogleTest's

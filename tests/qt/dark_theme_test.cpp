@@ -1,6 +1,11 @@
 // Every text of the three windows reads on what it stands on, under light and dark
 // desktop palettes: measured on the drawn pixels, at least 4.5:1. The labels of the
 // secondary windows stand on the same colour as the window around them.
+//
+// Besides two dark palettes set by the test, it checks the desktop's own. CTest runs it
+// once more under each real dark theme that is installed (GNOME's Adwaita:dark through
+// Qt's GTK 3 platform theme on a virtual X server, and qt6ct's "darker" scheme), with
+// PLATEWISE_DESKTOP_IS_DARK set so that a theme that failed to load cannot pass.
 
 #include "qt/application.hpp"
 #include "qt/code_cell.hpp"
@@ -85,6 +90,7 @@ private slots:
         QApplication::setPalette(original_);
     }
 
+    void desktop_palette_is_dark_when_expected();
     void every_text_reads_data();
     void every_text_reads();
 
@@ -101,10 +107,20 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
+void DarkThemeTest::desktop_palette_is_dark_when_expected() {
+    if (!qEnvironmentVariableIsSet("PLATEWISE_DESKTOP_IS_DARK"))
+        QSKIP("run under a light or unknown desktop theme");
+    const QPalette desktop = QApplication::palette();
+    QVERIFY2(desktop.color(QPalette::Window).lightness() < 96,
+             qPrintable(desktop.color(QPalette::Window).name()));
+    QVERIFY2(desktop.color(QPalette::WindowText).lightness() > 192,
+             qPrintable(desktop.color(QPalette::WindowText).name()));
+}
+
 void DarkThemeTest::every_text_reads_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("switched_while_open");
-    QTest::newRow("light") << QApplication::palette() << false;
+    QTest::newRow("desktop's own") << QApplication::palette() << false;
     QTest::newRow("Adwaita dark") << platewise::testing::adwaita_dark() << false;
     QTest::newRow("qt6ct darker") << platewise::testing::qt6ct_darker() << false;
     QTest::newRow("Adwaita dark while open") << platewise::testing::adwaita_dark() << true;
