@@ -6,6 +6,8 @@
 #include "qt/link_label.hpp"
 #include "qt/program_resource.hpp"
 #include "qt/twips.hpp"
+#include "qt/window_frame.hpp"
+#include "qt/window_placement.hpp"
 #include "screens/about_window_layout.hpp"
 
 #include <QIcon>
@@ -26,9 +28,7 @@ QString AboutWindow::website() {
     return QString::fromUtf8(platewise::website);
 }
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     install_accessible_interfaces();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(layout::title));
@@ -54,8 +54,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     }
 
     // The geometry of a window is that of its client area; the frame lies outside it.
-    setGeometry(QRect(twips::point(layout::client_left_on_screen, layout::client_top_on_screen),
-                      twips::size(layout::client_width, layout::client_height)));
+    const QSize client = twips::size(layout::client_width, layout::client_height);
+    give_window_frame(this, layout::frame, client);
+    open_at_design_place(
+        this,
+        QRect(twips::point(layout::client_left_on_screen, layout::client_top_on_screen), client));
 }
 
 } // namespace platewise

@@ -5,8 +5,9 @@
 #include "qt/design_font.hpp"
 #include "qt/picture_box.hpp"
 #include "qt/program_resource.hpp"
-#include "qt/taskbar.hpp"
 #include "qt/twips.hpp"
+#include "qt/window_frame.hpp"
+#include "qt/window_placement.hpp"
 #include "screens/data_plate_window_layout.hpp"
 
 #include <QIcon>
@@ -45,10 +46,7 @@ QLabel* make_label(QWidget* parent, const layout::Label& entry) {
 
 } // namespace
 
-DataPlateWindow::DataPlateWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+DataPlateWindow::DataPlateWindow(QWidget* parent) : QWidget(parent) {
     install_accessible_interfaces();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8(layout::title));
@@ -62,11 +60,11 @@ DataPlateWindow::DataPlateWindow(QWidget* parent)
 
     // The geometry of a window is that of its client area; the frame lies outside it.
     // Children reaching past the client area are cut off at its edges.
-    setFixedSize(twips::size(layout::client_width, layout::client_height));
-    setGeometry(QRect(twips::point(layout::client_left_on_screen, layout::client_top_on_screen),
-                      twips::size(layout::client_width, layout::client_height)));
-
-    keep_off_taskbar(this);
+    const QSize client = twips::size(layout::client_width, layout::client_height);
+    give_window_frame(this, layout::frame, client);
+    open_at_design_place(
+        this,
+        QRect(twips::point(layout::client_left_on_screen, layout::client_top_on_screen), client));
 }
 
 } // namespace platewise

@@ -7,6 +7,8 @@
 #include "qt/program_resource.hpp"
 #include "qt/twips.hpp"
 #include "qt/typed_text.hpp"
+#include "qt/window_frame.hpp"
+#include "qt/window_placement.hpp"
 #include "screens/accessible_names.hpp"
 #include "screens/lookups.hpp"
 #include "screens/main_window_layout.hpp"
@@ -88,8 +90,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(window_icon(layout::icon));
     setFont(design_font(layout::font));
 
+    // The client area clips the controls when the window is made smaller than its laid-out
+    // size; nothing moves when it is resized.
     auto* client = new QWidget(this);
-    client->setFixedSize(twips::size(layout::client_width, layout::client_height));
     setCentralWidget(client);
 
     build_vin_area(client);
@@ -152,11 +155,12 @@ void MainWindow::place_on_screen() {
     // the menu bar lie outside it.
     menuBar()->setNativeMenuBar(false);
     const QSize client = twips::size(layout::client_width, layout::client_height);
+    give_window_frame(this, layout::frame, client);
     const int menu_height = menuBar()->sizeHint().height();
     const QPoint client_corner =
         twips::point(layout::client_left_on_screen, layout::client_top_on_screen);
-    setGeometry(QRect(client_corner - QPoint(0, menu_height),
-                      QSize(client.width(), client.height() + menu_height)));
+    open_at_design_place(this, QRect(client_corner - QPoint(0, menu_height),
+                                     QSize(client.width(), client.height() + menu_height)));
 }
 
 CodeCell* MainWindow::code_cell(ResultFrame frame, std::size_t row) const {

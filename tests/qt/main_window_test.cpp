@@ -52,6 +52,7 @@ private slots:
     void menus_use_the_program_font();
     void text_boxes_take_any_length();
     void nothing_moves_when_maximized();
+    void shrinks_below_its_laid_out_size();
     void every_text_reaches_assistive_technology();
 
 private:
@@ -339,6 +340,21 @@ void MainWindowTest::nothing_moves_when_maximized() {
     for (int i = 0; i < all.size(); ++i)
         QCOMPARE(all[i]->geometry(), before[i]);
     QCOMPARE(window_->centralWidget()->mapTo(window_.get(), QPoint(0, 0)), client_corner);
+}
+
+void MainWindowTest::shrinks_below_its_laid_out_size() {
+    // The standard resizable frame: the window can be made smaller than its client area's
+    // laid-out size; the controls stay where they are and the client area cuts them off.
+    QList<QRect> before;
+    const QList<QWidget*> all = window_->centralWidget()->findChildren<QWidget*>();
+    for (const QWidget* w : all)
+        before << w->geometry();
+    window_->resize(300, 200);
+    QApplication::processEvents();
+    QCOMPARE(window_->size(), QSize(300, 200));
+    QVERIFY(window_->centralWidget()->width() <= 300);
+    for (int i = 0; i < all.size(); ++i)
+        QCOMPARE(all[i]->geometry(), before[i]);
 }
 
 void MainWindowTest::every_text_reaches_assistive_technology() {
