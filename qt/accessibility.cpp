@@ -7,6 +7,7 @@
 #include "qt/picture_box.hpp"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -14,16 +15,62 @@ namespace platewise {
 
 namespace {
 
-class CodeCellAccessible : public QAccessibleWidget {
+// Static text named by its field, with the piece it shows as its value and as its text:
+// screen readers that read text through the text interface (Orca over AT-SPI) read the
+// piece, the rest its value. The text cannot be selected and has no cursor.
+class CodeCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CodeCellAccessible(CodeCell* cell)
         : QAccessibleWidget(cell, QAccessible::StaticText) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return static_cast<const CodeCell*>(widget())->text();
+            return shown();
         return QAccessibleWidget::text(kind);
     }
+
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+
+    QRect characterRect(int offset) const override {
+        const QString text = shown();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics = widget()->fontMetrics();
+        const QRect character(metrics.horizontalAdvance(text.left(offset)), 0,
+                              metrics.horizontalAdvance(text.mid(offset, 1)), widget()->height());
+        return character.translated(widget()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString shown() const { return static_cast<const CodeCell*>(widget())->text(); }
 };
 
 class LinkAccessible : public QAccessibleWidget {

@@ -30,10 +30,11 @@ QColor CodeCell::text_colour() const {
 void CodeCell::set_text(const QString& text) {
     if (text == text_)
         return;
+    const QString old_text = text_;
     text_ = text;
     update();
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, text_);
+        QAccessibleTextUpdateEvent changed(this, 0, old_text, text_);
         QAccessible::updateAccessibility(&changed);
     }
 }

@@ -209,6 +209,11 @@ void AccessibilityTest::code_cells_read_their_piece_as_value() {
     QAccessibleInterface* face = accessible(window_.get(), cell);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Value), value);
+    // And as its text, which screen readers on Linux read through the text interface.
+    QAccessibleTextInterface* text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), value.size());
+    QCOMPARE(text->text(0, text->characterCount()), value);
     // The name stays the field's, whatever the cell shows.
     QVERIFY(!face->text(QAccessible::Name).isEmpty());
     QVERIFY(face->text(QAccessible::Name) != value);
