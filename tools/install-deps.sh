@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
     qt6-gtk-platformtheme qt6ct
+    weston qt6-wayland
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
 # --windows: only what the Windows build needs (./make.sh windows): MinGW-w64, GoogleTest's
