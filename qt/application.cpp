@@ -4,7 +4,9 @@
 #include "screens/program_version.hpp"
 
 #include <QMessageBox>
+#include <QThread>
 
+#include <cstdlib>
 #include <exception>
 
 namespace platewise {
@@ -16,15 +18,40 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     register_design_fonts();
 }
 
+namespace {
+
+// What a program that is ending no longer handles: the user's input, timers and queued
+// calls. Whatever takes the windows down still gets through.
+bool handled_by_a_running_program(const QEvent* event) {
+    return event->spontaneous() || event->type() == QEvent::Timer ||
+           event->type() == QEvent::MetaCall;
+}
+
+} // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (ending_ && handled_by_a_running_program(event))
+        return false;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        report_run_time_error(QString::fromUtf8(error.what()));
+        end_after_run_time_error(QString::fromUtf8(error.what()));
     } catch (...) {
-        report_run_time_error(QStringLiteral("Unknown error"));
+        end_after_run_time_error(QStringLiteral("Unknown error"));
     }
     return false;
+}
+
+void Application::end_after_run_time_error(const QString& text) {
+    // Qt cannot carry on safely from an exception that went through its frames; leaving
+    // the event loop is the one way out it supports.
+    if (ending_)
+        return;
+    report_run_time_error(text);
+    ending_ = true;
+    if (QThread::currentThread()->loopLevel() == 0)
+        std::exit(EXIT_FAILURE); // before the event loop: nothing to leave
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void report_run_time_error(const QString& text) {

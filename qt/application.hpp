@@ -2,7 +2,8 @@
 
 // The program's QApplication. An exception that escapes an event handler stops that
 // handler where it was; it is reported in a critical message box titled
-// "Run-time error" with the exception's text, and the program goes on.
+// "Run-time error" with the exception's text, and then the program ends with a failure
+// exit status: it leaves its event loop and handles no further input, timer or queued call.
 
 #include <QApplication>
 
@@ -15,6 +16,11 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void end_after_run_time_error(const QString& text);
+
+    bool ending_ = false;
 };
 
 // Shows the run-time error report for an exception's text.

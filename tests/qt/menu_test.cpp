@@ -8,18 +8,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 using platewise::MainWindow;
 
 namespace {
+
+// The argument that makes this test program run as a program that fails in a handler.
+constexpr const char* failing_program = "--run-failing-program";
 
 // Records the named top-level windows that are shown or hidden, in order.
 class WindowEvents : public QObject {
@@ -92,7 +99,7 @@ private slots:
     void closing_closes_in_order_data();
     void closing_closes_in_order();
     void closing_a_secondary_window_leaves_the_program_running();
-    void exception_in_a_handler_is_reported_and_survived();
+    void run_time_error_is_reported_and_ends_the_program();
 
 private:
     QAction* action(const char* name) const {
@@ -292,43 +299,64 @@ void MenuTest::closing_a_secondary_window_leaves_the_program_running() {
     QVERIFY(window_->isVisible());
 }
 
-void MenuTest::exception_in_a_handler_is_reported_and_survived() {
-    // A handler that writes a label, then fails before its next step.
-    auto* button = window_->findChild<QPushButton*>(QStringLiteral("Command2"));
-    auto* line = window_->findChild<QLabel*>(QStringLiteral("Label11"));
-    bool went_on = false;
-    const auto connection = QObject::connect(button, &QPushButton::clicked, [&] {
-        line->setText(QStringLiteral("written before the failure"));
-        throw std::runtime_error("Object required");
-        went_on = true;
-    });
-
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    QObject::disconnect(connection);
-
-    QCOMPARE(title, QStringLiteral("Run-time error"));
-    QCOMPARE(text, QStringLiteral("Object required"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY(!went_on);
-    QCOMPARE(line->text(), QStringLiteral("written before the failure"));
-
-    // The program goes on: the next click runs the lookup as usual.
-    QVERIFY(window_->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(line->text(), QStringLiteral("Manufacturer :"));
+void MenuTest::run_time_error_is_reported_and_ends_the_program() {
+    // In a child process: this test program again, as the failing program below.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(failing_program)});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // What the report showed, what the failed handler had written before it failed, and
+    // that nothing ran after the report: not the handler's next step, not the next click.
+    QCOMPARE(lines, (QStringList{"report: Run-time error | Object required | critical",
+                                 "Label11: written before the failure"}));
+    QCOMPARE(child.exitCode(), EXIT_FAILURE);
 }
 
+namespace {
+
+// The failing program: a click handler that writes a label and then fails. The report's
+// box is read and closed by a timer; a click on the other button is queued behind it.
+int run_failing_program(int argc, char** argv) {
+    platewise::Application app(argc, argv);
+    MainWindow window;
+    window.show();
+    auto* vin_button = window.findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* model_button = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("Label11"));
+    QTextStream out(stdout);
+    QObject::connect(vin_button, &QPushButton::clicked, [&] {
+        line->setText(QStringLiteral("written before the failure"));
+        throw std::runtime_error("Object required");
+        out << "the handler went on" << Qt::endl;
+    });
+    QObject::connect(model_button, &QPushButton::clicked,
+                     [&] { out << "the next click was handled" << Qt::endl; });
+
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reader.stop();
+        out << "report: " << box->windowTitle() << " | " << box->text() << " | "
+            << (box->icon() == QMessageBox::Critical ? "critical" : "other") << Qt::endl;
+        out << "Label11: " << line->text() << Qt::endl;
+        QTimer::singleShot(0, model_button, [model_button] { model_button->click(); });
+        box->accept();
+    });
+    reader.start(10);
+    QTimer::singleShot(0, vin_button,
+                       [vin_button] { QTest::mouseClick(vin_button, Qt::LeftButton); });
+    return QApplication::exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == failing_program)
+        return run_failing_program(argc, argv);
     platewise::Application app(argc, argv);
     MenuTest test;
     return QTest::qExec(&test, argc, argv);
