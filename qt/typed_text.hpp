@@ -1,10 +1,9 @@
 #pragma once
 
-// What the lookups hand to the decoding rules: the first characters of a text box, as UTF-8.
-//
-// The rules read a fixed number of leading characters (17 of a VIN, 11 of a model number)
-// and nothing after them, so that is all the lookups convert: a lookup costs the same
-// whether the box holds 17 characters or a megabyte.
+// What the lookups hand to the decoding rules: the first characters of a text box, as UTF-8
+// (screens/typed_text.hpp), read from Qt's UTF-16.
+
+#include "screens/typed_text.hpp"
 
 #include <QStringView>
 
@@ -13,10 +12,11 @@
 
 namespace platewise {
 
-// The first `count` characters (code points) of `text`, encoded as UTF-8; all of it when
-// it is shorter. Reads at most 2 * count UTF-16 units. A surrogate without its partner,
-// which has no UTF-8 form, becomes U+FFFD REPLACEMENT CHARACTER: still one character, in
-// its place, and never a character the user could have typed.
-std::string leading_characters(QStringView text, std::size_t count);
+// The first `count` characters (code points) of `text`, encoded as UTF-8; a surrogate
+// without its partner becomes U+FFFD.
+inline std::string leading_characters(QStringView text, std::size_t count) {
+    return leading_characters(
+        std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())), count);
+}
 
 } // namespace platewise

@@ -20,6 +20,8 @@ if [ "${1:-}" = "--windows" ]; then
         cmake make
         g++-mingw-w64-x86-64-posix googletest
         wine wine64 xvfb xauth
+        # Wine's MS Sans Serif, the windows' font, and Marlett for the title-bar buttons
+        fonts-wine
         nsis
     )
 fi

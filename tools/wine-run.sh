@@ -103,6 +103,13 @@ make_prefix() {
     WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" "$wine" wineboot --init </dev/null >>"$log" 2>&1 9>&-
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
         </dev/null >>"$log" 2>&1 9>&-
+    # Wine's own fonts (Debian's fonts-wine): MS Sans Serif, the windows' font, and Marlett,
+    # which draws the title-bar buttons. Wine takes them from the prefix's Fonts folder.
+    if [ -d /usr/share/wine/fonts ]; then
+        mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+        cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon \
+            "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    fi
     touch "$state/prefix.ready"
 }
 

@@ -1,52 +1,30 @@
-// Placeholder for the Windows program: the main window, empty, with its title, icon and
-// client size; closing it ends the program.
+// The Windows program: the main window, shown with the focus in the VIN box; the program
+// ends when it has closed.
 
-#include <windows.h>
+#include "win32/main_window.hpp"
+#include "win32/message_loop.hpp"
+#include "win32/run_time_error.hpp"
+#include "win32/windows_api.hpp"
 
-#include "resource_ids.h"
+#include <commctrl.h>
+#include <objbase.h>
 
-namespace {
-
-constexpr wchar_t window_class[] = L"PlatewiseMainWindow";
-constexpr wchar_t window_title[] = L"Platewise (For 1990-1996 Cars)";
-constexpr int client_width = 868;
-constexpr int client_height = 379;
-
-LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
-
-} // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    WNDCLASSEXW window_class_info{};
-    window_class_info.cbSize = sizeof window_class_info;
-    window_class_info.lpfnWndProc = window_procedure;
-    window_class_info.hInstance = instance;
-    window_class_info.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_JAPAN_FLAG));
-    window_class_info.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    window_class_info.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class_info.lpszClassName = window_class;
-    RegisterClassExW(&window_class_info);
-
-    RECT frame{0, 0, client_width, client_height};
-    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExW(0, window_class, window_title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                  nullptr, nullptr, instance, nullptr);
-    if (window == nullptr)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
+    // The photographs are decoded by the Windows Imaging Component, a COM library.
+    // The version 6 common controls that the manifest asks for: the standard controls
+    // (labels, text boxes, buttons, frames) with the desktop's visual style.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
         return 1;
-    ShowWindow(window, show);
-    UpdateWindow(window);
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    int exit_code = 1;
+    try {
+        platewise::win32::MainWindow window;
+        window.show(show_command);
+        exit_code = platewise::win32::run_message_loop();
+    } catch (...) {
+        platewise::win32::report_run_time_error();
     }
-    return static_cast<int>(message.wParam);
+    CoUninitialize();
+    return exit_code;
 }

@@ -1,10 +1,18 @@
-#include "qt/typed_text.hpp"
-
-#include <QChar>
+#include "screens/typed_text.hpp"
 
 namespace platewise {
 
 namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+bool is_high_surrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool is_low_surrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 void append_utf8(std::string& out, char32_t code_point) {
     const auto byte = [&out](char32_t bits) {
@@ -29,17 +37,18 @@ void append_utf8(std::string& out, char32_t code_point) {
 
 } // namespace
 
-std::string leading_characters(QStringView text, std::size_t count) {
+std::string leading_characters(std::u16string_view text, std::size_t count) {
     std::string utf8;
-    qsizetype at = 0;
+    std::size_t at = 0;
     for (std::size_t taken = 0; taken < count && at < text.size(); ++taken) {
-        const QChar unit = text[at];
-        if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            append_utf8(utf8, QChar::surrogateToUcs4(unit, text[at + 1]));
+        const char16_t unit = text[at];
+        if (is_high_surrogate(unit) && at + 1 < text.size() && is_low_surrogate(text[at + 1])) {
+            append_utf8(utf8, 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
+                                  (char32_t{text[at + 1]} - 0xDC00));
             at += 2;
         } else {
-            append_utf8(utf8, unit.isSurrogate() ? char32_t{QChar::ReplacementCharacter}
-                                                 : char32_t{unit.unicode()});
+            const bool lone = is_high_surrogate(unit) || is_low_surrogate(unit);
+            append_utf8(utf8, lone ? replacement_character : char32_t{unit});
             at += 1;
         }
     }

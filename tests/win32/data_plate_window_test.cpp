@@ -1,0 +1,119 @@
+// The data plate window: a fixed dialog border, a close box only and no taskbar button; the
+// two photographs unscaled in sunken boxes; the two texts; fresh pictures on every opening.
+
+#include "program_fixture.hpp"
+#include "screens/data_plate_window_layout.hpp"
+#include "win32/data_plate_window.hpp"
+
+namespace platewise::win32::testing {
+namespace {
+
+namespace layout = data_plate_window_layout;
+
+class DataPlateWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        choose("DataPlateLocation");
+        window_ = windows_of_class(data_plate_window_class).at(0);
+    }
+
+    HBITMAP picture_of(const char* box) const {
+        return reinterpret_cast<HBITMAP>(
+            SendMessageW(control_of(window_, box), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
+
+    HWND window_ = nullptr;
+};
+
+TEST_F(DataPlateWindowTest, has_a_fixed_dialog_border_a_close_box_only_and_no_taskbar_button) {
+    EXPECT_EQ(text_of(window_), L"Data Plate Location");
+    // 14415 x 7230 twips at 420, 1665: 961 x 482 pixels at (28, 111).
+    EXPECT_EQ(client_on_screen(window_), (RECT{28, 111, 28 + 961, 111 + 482}));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), static_cast<DWORD>(WS_CAPTION | WS_SYSMENU));
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
+    const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    EXPECT_EQ(ex_style & WS_EX_DLGMODALFRAME, static_cast<DWORD>(WS_EX_DLGMODALFRAME));
+    // A full-sized caption, and no taskbar button: an owner that is never shown and is not
+    // the main window, and no WS_EX_APPWINDOW to ask for a button all the same.
+    EXPECT_EQ(ex_style & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW), 0u);
+    const HWND owner = GetWindow(window_, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_NE(owner, main_window());
+    EXPECT_FALSE(IsWindowVisible(owner));
+}
+
+struct PictureCase {
+    const layout::PictureBox* box;
+    int width; // of the photograph, in pixels
+    int height;
+};
+
+void PrintTo(const PictureCase& picture, std::ostream* out) {
+    *out << picture.box->name;
+}
+
+class PictureBoxTest : public DataPlateWindowTest,
+                       public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PictureBoxTest, shows_its_photograph_unscaled_in_a_two_pixel_sunken_border) {
+    const PictureCase& picture = GetParam();
+    const HWND box = control_of(window_, picture.box->name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box_in(box, window_), pixel_box(picture.box->left, picture.box->top,
+                                              picture.box->width, picture.box->height));
+    EXPECT_EQ(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
+    RECT inside{};
+    GetClientRect(box, &inside);
+    EXPECT_EQ(inside, (RECT{0, 0, picture.width, picture.height}));
+
+    BITMAP photograph{};
+    ASSERT_TRUE(GetObjectW(picture_of(picture.box->name), sizeof photograph, &photograph));
+    EXPECT_EQ(photograph.bmWidth, picture.width);
+    EXPECT_EQ(photograph.bmHeight, picture.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photographs, PictureBoxTest,
+                         ::testing::Values(PictureCase{&layout::close_up, 320, 240},
+                                           PictureCase{&layout::engine_bay, 640, 480}),
+                         [](const auto& info) { return std::string(info.param.box->name); });
+
+TEST_F(DataPlateWindowTest, texts_stand_below_the_close_up_in_their_font) {
+    for (const layout::Label& label : layout::labels) {
+        SCOPED_TRACE(label.name);
+        const HWND control = control_of(window_, label.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(box_in(control, window_),
+                  pixel_box(label.left, label.top, label.width, label.height));
+        EXPECT_EQ(text_of(control), to_wide(label.caption));
+        expect_font(font_of(control), layout::label_font);
+        // Broken at word boundaries over several lines.
+        EXPECT_EQ(GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK, SS_LEFT);
+    }
+}
+
+TEST_F(DataPlateWindowTest, tab_takes_the_close_up_first) {
+    EXPECT_EQ(GetFocus(), control_of(window_, "Picture1"));
+    EXPECT_EQ(GetNextDlgTabItem(window_, control_of(window_, "Picture1"), FALSE),
+              control_of(window_, "Picture2"));
+}
+
+TEST_F(DataPlateWindowTest, opens_again_with_freshly_decoded_photographs) {
+    const HBITMAP before = picture_of("Picture1");
+    SendMessageW(window_, WM_CLOSE, 0, 0);
+    handle_pending_messages();
+    EXPECT_TRUE(windows_of_class(data_plate_window_class).empty());
+    // Closing the window deleted its pictures.
+    EXPECT_EQ(GetObjectType(before), 0u);
+
+    choose("VINMode");
+    window_ = windows_of_class(data_plate_window_class).at(0);
+    BITMAP photograph{};
+    ASSERT_TRUE(GetObjectW(picture_of("Picture1"), sizeof photograph, &photograph));
+    EXPECT_EQ(photograph.bmWidth, 320);
+    EXPECT_EQ(client_on_screen(window_), (RECT{28, 111, 28 + 961, 111 + 482}));
+}
+
+} // namespace
+} // namespace platewise::win32::testing
