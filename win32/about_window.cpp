@@ -16,12 +16,6 @@ AboutWindow::AboutWindow()
             layout::client_left_on_screen, layout::client_top_on_screen, layout::client_width,
             layout::client_height}) {}
 
-void AboutWindow::show() {
-    if (!is_open())
-        build();
-    bring_to_front();
-}
-
 void AboutWindow::build() {
     create_window();
     for (const layout::Label& label : layout::labels) {

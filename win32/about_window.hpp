@@ -14,15 +14,11 @@ class AboutWindow : public Form {
 public:
     AboutWindow();
 
-    // Builds the window in its initial state when it is not open; then brings it to the
-    // front.
-    void show();
-
 protected:
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
 
 private:
-    void build();
+    void build() override;
 };
 
 } // namespace platewise::win32

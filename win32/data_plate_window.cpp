@@ -14,12 +14,6 @@ DataPlateWindow::DataPlateWindow(HWND owner)
             layout::client_height}),
       owner_(owner) {}
 
-void DataPlateWindow::show() {
-    if (!is_open())
-        build();
-    bring_to_front();
-}
-
 void DataPlateWindow::build() {
     register_picture_box_class();
     create_window(owner_);

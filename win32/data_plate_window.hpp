@@ -17,13 +17,10 @@ public:
     // window, to stay when the main window is minimized, and to be closed on its own.
     explicit DataPlateWindow(HWND owner);
 
-    // Builds the window in its initial state, with freshly decoded photographs, when it is
-    // not open; then brings it to the front.
-    void show();
+protected:
+    void build() override;
 
 private:
-    void build();
-
     HWND owner_;
 };
 

@@ -6,6 +6,7 @@
 #include "win32/run_time_error.hpp"
 #include "win32/system_error.hpp"
 #include "win32/text_conversion.hpp"
+#include "win32/window_class.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -47,29 +48,22 @@ void Form::bring_to_front() {
     SetForegroundWindow(window_);
 }
 
+void Form::open() {
+    if (!is_open())
+        build();
+    bring_to_front();
+}
+
+void Form::build() {}
+
 void Form::close() {
     if (window_)
         checked(DestroyWindow(window_), "DestroyWindow");
 }
 
-void Form::register_window_class() const {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, definition_.window_class, &existing))
-        return;
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = window_procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = definition_.window_class;
-    checked(RegisterClassExW(&window_class), "RegisterClassExW");
-}
-
 void Form::create_window(HWND owner, HMENU menu) {
-    register_window_class();
+    register_window_class(definition_.window_class, window_procedure,
+                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const std::wstring title = to_wide(definition_.title);
     checked(CreateWindowExW(window_ex_style(definition_.frame), definition_.window_class,
                             title.c_str(), window_style(definition_.frame), CW_USEDEFAULT,

@@ -48,6 +48,10 @@ public:
     HWND handle() const { return window_; }
     bool is_open() const { return window_ != nullptr; }
 
+    // Builds the window in its initial state when it is not open; then brings it to the
+    // front.
+    void open();
+
     // Shows the window restored, in front and active.
     void bring_to_front();
 
@@ -56,6 +60,10 @@ public:
 
 protected:
     explicit Form(const FormDefinition& definition);
+
+    // Creates the window and its controls, for open(); a form built once, when it is
+    // made, needs none.
+    virtual void build();
 
     // Creates the window, hidden, with its client area at its place on the screen (moved
     // the least to lie inside the screen's work area). A form without a taskbar button of
@@ -100,7 +108,6 @@ private:
     static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam);
     LRESULT dispatch(UINT message, WPARAM wparam, LPARAM lparam);
-    void register_window_class() const;
     void place_on_screen();
     void set_icons();
     void lay_out(UINT dpi);

@@ -73,19 +73,24 @@ void MainWindow::show(int show_command) {
     SetFocus(vin_box_);
 }
 
+HWND MainWindow::build_entry_area(const layout::Control& prompt, const layout::Control& box,
+                                  const layout::Control& button, const layout::Control& frame) {
+    add_control(L"STATIC", prompt.name, prompt.caption, single_line_label, 0, box_of(prompt),
+                layout::font);
+    const HWND text_box =
+        add_control(L"EDIT", box.name, box.caption, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                    WS_EX_CLIENTEDGE, box_of(box), layout::text_box_font);
+    SendMessageW(text_box, EM_SETLIMITTEXT, no_length_limit, 0);
+    add_control(L"BUTTON", button.name, button.caption, WS_TABSTOP | BS_PUSHBUTTON, 0,
+                box_of(button), layout::font);
+    add_control(L"BUTTON", frame.name, frame.caption, BS_GROUPBOX, 0, box_of(frame), layout::font);
+    return text_box;
+}
+
 void MainWindow::build_vin_area() {
     const DesignFont& font = layout::font;
-    add_control(L"STATIC", layout::vin_prompt.name, layout::vin_prompt.caption, single_line_label,
-                0, box_of(layout::vin_prompt), font);
-    vin_box_ = add_control(L"EDIT", layout::vin_box.name, layout::vin_box.caption,
-                           WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                           box_of(layout::vin_box), layout::text_box_font);
-    SendMessageW(vin_box_, EM_SETLIMITTEXT, no_length_limit, 0);
-    add_control(L"BUTTON", layout::vin_button.name, layout::vin_button.caption,
-                WS_TABSTOP | BS_PUSHBUTTON, 0, box_of(layout::vin_button), font);
-
     const layout::Control& frame = layout::vin_frame;
-    add_control(L"BUTTON", frame.name, frame.caption, BS_GROUPBOX, 0, box_of(frame), font);
+    vin_box_ = build_entry_area(layout::vin_prompt, layout::vin_box, layout::vin_button, frame);
     for (const VinField& field : vin_fields) {
         const int top = layout::row_top(field.number);
         const auto row = static_cast<std::size_t>(field.number - 1);
@@ -103,17 +108,9 @@ void MainWindow::build_vin_area() {
 
 void MainWindow::build_model_area() {
     const DesignFont& font = layout::font;
-    add_control(L"STATIC", layout::model_prompt.name, layout::model_prompt.caption,
-                single_line_label, 0, box_of(layout::model_prompt), font);
-    model_box_ = add_control(L"EDIT", layout::model_box.name, layout::model_box.caption,
-                             WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                             box_of(layout::model_box), layout::text_box_font);
-    SendMessageW(model_box_, EM_SETLIMITTEXT, no_length_limit, 0);
-    add_control(L"BUTTON", layout::model_button.name, layout::model_button.caption,
-                WS_TABSTOP | BS_PUSHBUTTON, 0, box_of(layout::model_button), font);
-
     const layout::Control& frame = layout::model_frame;
-    add_control(L"BUTTON", frame.name, frame.caption, BS_GROUPBOX, 0, box_of(frame), font);
+    model_box_ =
+        build_entry_area(layout::model_prompt, layout::model_box, layout::model_button, frame);
     for (std::size_t row = 0; row < layout::model_rows.size(); ++row) {
         const layout::ModelRow& model_row = layout::model_rows[row];
         const int top = layout::row_top(static_cast<int>(row) + 1);
@@ -246,18 +243,16 @@ void MainWindow::show_description_line(ResultFrame frame, std::size_t row, std::
     set_window_text(description_line(frame, row), text);
 }
 
+SecondaryWindow& MainWindow::secondary_window(SecondaryWindowKind window) {
+    return window == SecondaryWindowKind::about ? about_window_ : data_plate_window_;
+}
+
 void MainWindow::show_secondary_window(SecondaryWindowKind window) {
-    if (window == SecondaryWindowKind::about)
-        about_window_.show();
-    else
-        data_plate_window_.show();
+    secondary_window(window).show();
 }
 
 void MainWindow::close_secondary_window(SecondaryWindowKind window) {
-    if (window == SecondaryWindowKind::about)
-        about_window_.close();
-    else
-        data_plate_window_.close();
+    secondary_window(window).close();
 }
 
 void MainWindow::close_main_window() {

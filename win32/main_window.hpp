@@ -5,6 +5,7 @@
 // (screens/); this window builds the controls and hands their events over.
 
 #include "screens/main_window_controls.hpp"
+#include "screens/main_window_layout.hpp"
 #include "screens/program_windows.hpp"
 #include "win32/about_window.hpp"
 #include "win32/data_plate_window.hpp"
@@ -33,21 +34,27 @@ protected:
 
 private:
     HMENU build_menu_bar() const;
+    // The prompt, text box, button and frame of one lookup; returns the text box.
+    HWND build_entry_area(const main_window_layout::Control& prompt,
+                          const main_window_layout::Control& box,
+                          const main_window_layout::Control& button,
+                          const main_window_layout::Control& frame);
     void build_vin_area();
     void build_model_area();
     bool is_code_cell(HWND control) const;
     HWND focused_button() const;
+
+    // ProgramWindows, for the menu commands and the close hook.
+    void show_secondary_window(SecondaryWindowKind window) override;
+    void close_secondary_window(SecondaryWindowKind window) override;
+    void close_main_window() override;
+    SecondaryWindow& secondary_window(SecondaryWindowKind window);
 
     // MainWindowControls, for the lookups.
     std::string typed_text(EntryBox box, std::size_t count) const override;
     std::string code_cell_text(ResultFrame frame, std::size_t row) const override;
     void show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) override;
     void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override;
-
-    // ProgramWindows, for the menu commands and the close hook.
-    void show_secondary_window(SecondaryWindowKind window) override;
-    void close_secondary_window(SecondaryWindowKind window) override;
-    void close_main_window() override;
 
     HWND code_cell(ResultFrame frame, std::size_t row) const;
     HWND description_line(ResultFrame frame, std::size_t row) const;
@@ -61,8 +68,8 @@ private:
     std::array<HWND, 8> model_lines_{};
 
     HiddenOwner taskbarless_owner_;
-    SecondaryWindow<AboutWindow> about_window_;
-    SecondaryWindow<DataPlateWindow> data_plate_window_;
+    SecondaryWindow about_window_;
+    SecondaryWindow data_plate_window_;
 };
 
 } // namespace platewise::win32

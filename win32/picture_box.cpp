@@ -1,6 +1,6 @@
 #include "win32/picture_box.hpp"
 
-#include "win32/system_error.hpp"
+#include "win32/window_class.hpp"
 
 namespace platewise::win32 {
 
@@ -71,18 +71,7 @@ LRESULT CALLBACK picture_box_procedure(HWND box, UINT message, WPARAM wparam, LP
 } // namespace
 
 void register_picture_box_class() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, picture_box_class, &existing))
-        return;
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = picture_box_procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = picture_box_class;
-    checked(RegisterClassExW(&window_class), "RegisterClassExW");
+    register_window_class(picture_box_class, picture_box_procedure);
 }
 
 } // namespace platewise::win32

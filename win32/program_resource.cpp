@@ -28,9 +28,6 @@ constexpr std::array<std::pair<ProgramResource, int>, 6> resource_ids{{
 template <class Interface>
 class ComPointer {
 public:
-    ComPointer() = default;
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
     ~ComPointer() {
         if (pointer_)
             pointer_->Release();
@@ -38,6 +35,10 @@ public:
     Interface* operator->() const { return pointer_; }
     Interface* get() const { return pointer_; }
     Interface** put() { return &pointer_; }
+
+    ComPointer() = default;
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
 
 private:
     Interface* pointer_ = nullptr;

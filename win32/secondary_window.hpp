@@ -5,34 +5,30 @@
 // closed, and showing it while it is open only brings that same window to the front.
 // Closing a holder whose window is not open does nothing and shows nothing.
 
-#include "win32/windows_api.hpp"
+#include "win32/form.hpp"
 
 #include <functional>
 #include <memory>
 
 namespace platewise::win32 {
 
-template <class Window>
 class SecondaryWindow {
 public:
-    explicit SecondaryWindow(std::function<std::unique_ptr<Window>()> make)
+    explicit SecondaryWindow(std::function<std::unique_ptr<Form>()> make)
         : make_(std::move(make)) {}
 
-    void show() { object().show(); }
+    void show() { object().open(); }
     void close() { object().close(); }
 
-    // The open window, or null while it is closed.
-    HWND handle() const { return window_ ? window_->handle() : nullptr; }
-
 private:
-    Window& object() {
-        if (!window_)
-            window_ = make_();
-        return *window_;
+    Form& object() {
+        if (!form_)
+            form_ = make_();
+        return *form_;
     }
 
-    std::function<std::unique_ptr<Window>()> make_;
-    std::unique_ptr<Window> window_;
+    std::function<std::unique_ptr<Form>()> make_;
+    std::unique_ptr<Form> form_;
 };
 
 } // namespace platewise::win32
