@@ -1,6 +1,7 @@
 #include "win32/form.hpp"
 
 #include "screens/twips.hpp"
+#include "screens/window_placement.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/program_resource.hpp"
 #include "win32/run_time_error.hpp"
@@ -8,7 +9,6 @@
 #include "win32/text_conversion.hpp"
 #include "win32/window_class.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -91,16 +91,12 @@ void Form::place_on_screen() {
     monitor.cbSize = sizeof monitor;
     checked(GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor),
             "GetMonitorInfoW");
+    // Moved the least that brings it inside the work area, when it does not fit there.
     const RECT& work = monitor.rcWork;
-    const auto shift = [](LONG low, LONG high, LONG work_low, LONG work_high) -> LONG {
-        if (high > work_high)
-            return std::max(work_high - high, work_low - low);
-        if (low < work_low)
-            return work_low - low;
-        return 0;
-    };
-    OffsetRect(&frame, shift(frame.left, frame.right, work.left, work.right),
-               shift(frame.top, frame.bottom, work.top, work.bottom));
+    const ScreenRect place =
+        fit_inside({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                   {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    frame = {place.left, place.top, place.left + place.width, place.top + place.height};
     checked(SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                          frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE),
             "SetWindowPos");
