@@ -236,3 +236,28 @@ TEST_F(MainWindowTest, nothing_moves_when_maximized) {
 
 } // namespace
 } // namespace platewise::win32::testing
+
+namespace platewise::win32::testing {
+namespace {
+
+// Moved to a screen of 144 dpi, the window lays its controls out again from their twips,
+// 10 pixels to 144 twips, and takes fonts of the new size.
+TEST_F(MainWindowTest, lays_out_again_for_a_screen_of_another_dpi) {
+    RECT frame{};
+    GetWindowRect(main_window(), &frame);
+    frame.right = frame.left + 1400;
+    frame.bottom = frame.top + 700;
+    SendMessageW(main_window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&frame));
+    // Text1 at 180, 855, 3840 x 330 twips.
+    EXPECT_EQ(box_in(control("Text1"), main_window()), (RECT{18, 85, 18 + 384, 85 + 33}));
+    // Label25 in Frame2 at 6660 + 585, 1305 + 2385, 705 x 195 twips.
+    EXPECT_EQ(box_in(control("Label25"), main_window()), (RECT{724, 369, 724 + 70, 369 + 19}));
+    // 9.75 pt and 8.25 pt at 144 dpi.
+    EXPECT_EQ(font_of(control("Text1")).lfHeight, -20);
+    EXPECT_EQ(font_of(control("Label25")).lfHeight, -17);
+    EXPECT_EQ(std::wstring(font_of(control("Label25")).lfFaceName), L"MS Sans Serif");
+}
+
+} // namespace
+} // namespace platewise::win32::testing
