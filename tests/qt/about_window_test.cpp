@@ -5,10 +5,10 @@
 #include "qt/link_label.hpp"
 #include "qt/main_window.hpp"
 
+#include "desktop_stand_in.hpp"
 #include "label_checks.hpp"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QTest>
@@ -31,26 +31,6 @@ QString version_label() {
 }
 
 } // namespace
-
-// Stands in for the desktop: records every address handed to it instead of opening it.
-class Desktop : public QObject {
-    Q_OBJECT
-
-public:
-    Desktop() {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    }
-    ~Desktop() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
@@ -162,7 +142,7 @@ void AboutWindowTest::web_address() {
     QVERIFY(link);
     QCOMPARE(link->address(), QUrl(address));
 
-    Desktop desktop;
+    DesktopStandIn desktop;
     link->setText(QStringLiteral("https://elsewhere.example.com/"));
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
                       link->geometry().topLeft() + QPoint(2, 2));
@@ -195,7 +175,7 @@ void AboutWindowTest::clicks() {
     QFETCH(int, button);
     QFETCH(int, clicks);
     QFETCH(int, requests);
-    Desktop desktop;
+    DesktopStandIn desktop;
     for (int i = 0; i < clicks; ++i)
         QTest::mouseClick(window_->windowHandle(), Qt::MouseButton(button), {}, where);
     QCOMPARE(desktop.opened.size(), requests);

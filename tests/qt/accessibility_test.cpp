@@ -7,9 +7,10 @@
 #include "qt/link_label.hpp"
 #include "qt/main_window.hpp"
 
+#include "desktop_stand_in.hpp"
+
 #include <QAccessible>
 #include <QAction>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,20 +19,6 @@ using platewise::AboutWindow;
 using platewise::MainWindow;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
-
-// Stands in for the desktop: records every address handed to it instead of opening it.
-class Desktop : public QObject {
-    Q_OBJECT
-
-public:
-    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -240,7 +227,7 @@ void AccessibilityTest::link_is_pressed_by_keyboard() {
     QTest::keyClick(about, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), link);
 
-    Desktop desktop;
+    DesktopStandIn desktop;
     const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(link, Qt::Key(key), keypad);
     QCOMPARE(desktop.opened.size(), opened);
@@ -280,7 +267,7 @@ void AccessibilityTest::link_is_pressed_through_its_action() {
     QVERIFY(face && face->actionInterface());
     QCOMPARE(face->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
-    Desktop desktop;
+    DesktopStandIn desktop;
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl(AboutWindow::website())});
 }
