@@ -1,0 +1,72 @@
+"""What a screen reader on Linux finds of the running program over the accessibility bus
+(AT-SPI): the three windows, their controls' roles, names, descriptions and texts.
+
+Run by accessibility_bus_check.sh once the program shows all three windows and has looked
+up the example VIN. Exits 1 with a list of what is missing."""
+
+import sys
+
+import pyatspi
+
+WEBSITE = sys.argv[1]
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, text.characterCount)
+
+
+def find_program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        application = desktop.getChildAtIndex(i)
+        if application is not None and application.name == "Platewise":
+            return application
+    return None
+
+
+application = find_program()
+if application is None:
+    sys.exit("Platewise is not on the accessibility bus")
+
+found = [(node.getRoleName(), node.name, node.description, text_of(node),
+          node.getState().contains(pyatspi.STATE_FOCUSABLE)) for node in nodes(application)]
+
+expected = [
+    # role, name, a part of the description, text, focusable
+    ("frame", "Platewise (For 1990-1996 Cars)", "", "", False),
+    ("dialog", "About", "", "", False),
+    ("dialog", "Data Plate Location", "", "", False),
+    ("label", "Manufacturer", "", "JN1", False),
+    ("label", "Vehicle Serial Number", "", "000001", False),
+    ("label", "Roof", "", "", False),
+    ("label", "May be left blank", "roof position", "", False),
+    ("link", WEBSITE, "", "", True),
+    ("image", "Engine bay photograph", "circled in yellow", "", False),
+    ("image", "Data plate photograph", "outlined in blue", "", False),
+    ("push button", "Get VIN Info", "", "", True),
+]
+missing = [
+    entry for entry in expected
+    if not any(role == entry[0] and name == entry[1] and entry[2] in description
+               and text == entry[3] and focusable == entry[4]
+               for role, name, description, text, focusable in found)
+]
+# Nothing of the program's own is announced as a bare "*" or as an unnamed image.
+wrong = [entry for entry in found if entry[1] == "*" or (entry[0] == "image" and not entry[1])]
+for entry in missing:
+    print("missing:", entry)
+for entry in wrong:
+    print("wrong:", entry)
+sys.exit(1 if missing or wrong else 0)
