@@ -2,6 +2,7 @@
 
 #include "qt/design_font.hpp"
 #include "screens/program_version.hpp"
+#include "screens/run_time_error.hpp"
 
 #include <QMessageBox>
 #include <QThread>
@@ -37,7 +38,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         end_after_run_time_error(QString::fromUtf8(error.what()));
     } catch (...) {
-        end_after_run_time_error(QStringLiteral("Unknown error"));
+        end_after_run_time_error(QString::fromUtf8(unknown_error_text));
     }
     return false;
 }
@@ -50,12 +51,12 @@ void Application::end_after_run_time_error(const QString& text) {
     report_run_time_error(text);
     ending_ = true;
     if (QThread::currentThread()->loopLevel() == 0)
-        std::exit(EXIT_FAILURE); // before the event loop: nothing to leave
-    QCoreApplication::exit(EXIT_FAILURE);
+        std::exit(run_time_error_exit_status); // before the event loop: nothing to leave
+    QCoreApplication::exit(run_time_error_exit_status);
 }
 
 void report_run_time_error(const QString& text) {
-    QMessageBox::critical(nullptr, QStringLiteral("Run-time error"), text);
+    QMessageBox::critical(nullptr, QString::fromUtf8(run_time_error_title), text);
 }
 
 } // namespace platewise

@@ -230,7 +230,7 @@ LRESULT CALLBACK Form::window_procedure(HWND window, UINT message, WPARAM wparam
     try {
         result = form->dispatch(message, wparam, lparam);
     } catch (...) {
-        report_run_time_error();
+        end_after_run_time_error();
     }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -1,6 +1,7 @@
 // The Windows program: the main window, shown with the focus in the VIN box; the program
 // ends when it has closed.
 
+#include "screens/run_time_error.hpp"
 #include "win32/main_window.hpp"
 #include "win32/message_loop.hpp"
 #include "win32/run_time_error.hpp"
@@ -23,7 +24,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
         window.show(show_command);
         exit_code = platewise::win32::run_message_loop();
     } catch (...) {
-        platewise::win32::report_run_time_error();
+        platewise::win32::end_after_run_time_error();
+        exit_code = platewise::run_time_error_exit_status;
     }
     CoUninitialize();
     return exit_code;

@@ -5,7 +5,7 @@
 
 namespace platewise::win32 {
 
-// Returns the program's exit code.
+// Returns the program's exit code. After a run-time error it handles no further input.
 int run_message_loop();
 
 } // namespace platewise::win32

@@ -1,24 +1,51 @@
 #include "win32/run_time_error.hpp"
 
+#include "screens/run_time_error.hpp"
 #include "win32/text_conversion.hpp"
 
-#include <string>
+#include <exception>
 
 namespace platewise::win32 {
 
-void report_run_time_error() noexcept {
-    std::wstring text = L"Unknown error";
+namespace {
+
+bool ending = false;
+
+std::wstring text_of_current_exception() {
     try {
         throw;
     } catch (const std::exception& error) {
         try {
-            text = to_wide(error.what());
+            return to_wide(error.what());
         } catch (...) {
-            text = L"Run-time error";
         }
     } catch (...) {
     }
-    MessageBoxW(nullptr, text.c_str(), L"Run-time error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    return to_wide(unknown_error_text);
+}
+
+} // namespace
+
+void show_run_time_error(const std::wstring& text) {
+    MessageBoxW(nullptr, text.c_str(), to_wide(run_time_error_title).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+RunTimeErrorReport report_run_time_error = show_run_time_error;
+
+void end_after_run_time_error() noexcept {
+    if (ending)
+        return;
+    try {
+        report_run_time_error(text_of_current_exception());
+    } catch (...) {
+    }
+    ending = true;
+    PostQuitMessage(run_time_error_exit_status);
+}
+
+bool ending_after_run_time_error() {
+    return ending;
 }
 
 } // namespace platewise::win32
