@@ -37,7 +37,10 @@ int font_height(const DesignFont& font, UINT dpi) {
 Form::Form(const FormDefinition& definition) : definition_(definition) {}
 
 Form::~Form() {
-    close();
+    // No run-time error from a destructor: a window that cannot be destroyed goes with the
+    // program.
+    if (window_)
+        DestroyWindow(window_);
     release_fonts();
 }
 
