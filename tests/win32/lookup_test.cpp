@@ -4,6 +4,7 @@
 
 #include "program_fixture.hpp"
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -19,6 +20,8 @@ struct LookupCase {
     std::map<std::string, std::wstring> shown;
     // Typed and looked up first, when the case is about a second lookup.
     std::wstring earlier = {};
+    // Pasted from the clipboard rather than set as the box's text.
+    bool pasted = false;
 };
 
 void PrintTo(const LookupCase& lookup, std::ostream* out) {
@@ -151,6 +154,21 @@ const std::vector<LookupCase> lookups{
       {"Label18", L"Model Year :"},
       {"Label20", L"Vehicle Serial Number :"}},
      L"JN1RZ24S0LX000001"},
+    {"vin_pasted_with_a_lone_surrogate_and_control_characters",
+     "Text1",
+     "Command2",
+     std::wstring(L"JN1\x01Z24S0LX\x7F"
+                  L"0000") +
+         wchar_t(0xDE97),
+     {{"Label1", L"JN1"},
+      {"Label2", L"\x01"},
+      {"Label12", L"Engine Type :"},
+      {"Label10", L"\x7F"
+                  L"0000\uFFFD"},
+      {"Label20", L"Vehicle Serial Number : \x7F"
+                  L"0000\uFFFD"}},
+     {},
+     true},
     {"model_example", "Text2", "Command1", L"KRLGZ32JASU", example_model},
     {"model_lower_case", "Text2", "Command1", L"krlgz32jasu", example_model},
     {"model_of_eight",
@@ -199,6 +217,13 @@ const std::vector<LookupCase> lookups{
      "Command1",
      std::wstring(L"KRLGZ32JAS") + wchar_t(0xDE97) + L"N",
      {{"Label25", L""}, {"Label41", L"Country :"}, {"Label34", L"Roof : T-Bar Roof"}}},
+    {"model_pasted_with_an_emoji",
+     "Text2",
+     "Command1",
+     L"KRLGZ32JAS\U0001F697",
+     {{"Label25", L""}, {"Label41", L"Country :"}, {"Label26", L"S"}},
+     {},
+     true},
     {"model_with_emoji_and_right_to_left_text",
      "Text2",
      "Command1",
@@ -222,18 +247,36 @@ const std::vector<LookupCase> lookups{
 
 class LookupTest : public ProgramFixture, public ::testing::WithParamInterface<LookupCase> {
 protected:
-    void look_up(const LookupCase& lookup, const std::wstring& typed) {
-        SendMessageW(control(lookup.box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    void look_up(const LookupCase& lookup, const std::wstring& typed, bool pasted) {
+        const HWND box = control(lookup.box);
+        if (pasted) {
+            put_on_clipboard(typed);
+            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+            SendMessageW(box, WM_PASTE, 0, 0);
+        } else {
+            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+        }
         SendMessageW(control(lookup.button), BM_CLICK, 0, 0);
         handle_pending_messages();
+    }
+
+    void put_on_clipboard(const std::wstring& text) {
+        ASSERT_TRUE(OpenClipboard(main_window()));
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
     }
 };
 
 TEST_P(LookupTest, shows_what_the_rules_find) {
     const LookupCase& lookup = GetParam();
     if (!lookup.earlier.empty())
-        look_up(lookup, lookup.earlier);
-    look_up(lookup, lookup.typed);
+        look_up(lookup, lookup.earlier, false);
+    look_up(lookup, lookup.typed, lookup.pasted);
     for (const auto& [label, text] : lookup.shown)
         EXPECT_EQ(text_of(control(label)), text) << label;
     // The typed text stays as it was.
