@@ -73,8 +73,10 @@ void click_lookup(benchmark::State& state, MainWindow* window, const char* box_n
 // Opens the window from the menu as a new window, and lets it paint once.
 void open_data_plate_window(benchmark::State& state, MainWindow* window) {
     QAction* command = window->findChild<QAction*>(QStringLiteral("DataPlateLocation"));
-    const auto close_it = [window] {
-        window->data_plate_window().close();
+    const auto close_it = [] {
+        for (QWidget* open : QApplication::topLevelWidgets())
+            if (open->objectName() == QLatin1String("Form3"))
+                open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const auto open_it = [command] {

@@ -26,9 +26,6 @@ class MainWindow : public QMainWindow, private MainWindowControls, private Progr
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    SecondaryWindow<AboutWindow>& about_window() { return about_window_; }
-    SecondaryWindow<DataPlateWindow>& data_plate_window() { return data_plate_window_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -18,7 +18,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void set_picture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "qt/application.hpp"
 #include "qt/link_label.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include "desktop_stand_in.hpp"
 #include "label_checks.hpp"
@@ -15,13 +16,9 @@
 #include <QWindow>
 
 using platewise::AboutWindow;
+using platewise::testing::from_twips;
 
 namespace {
-
-// Twips to logical pixels, as the windows are laid out: 15 twips a pixel.
-QRect from_twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // "Version " and the first two numbers of the project's version as CMake passes it: raising
 // the version in project() alone must change the label.
@@ -32,17 +29,10 @@ QString version_label() {
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public platewise::testing::WindowTest<AboutWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<AboutWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void window();
     void labels_data();
     void labels();
@@ -59,8 +49,6 @@ private:
     QLabel* label(const char* name) const {
         return window_->findChild<QLabel*>(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<AboutWindow> window_;
 };
 
 void AboutWindowTest::window() {
@@ -229,7 +217,7 @@ void AboutWindowTest::reopened_at_its_initial_place_and_size() {
     QAction* about = main.findChild<QAction*>(QStringLiteral("About"));
 
     about->trigger();
-    AboutWindow* first = main.about_window().window();
+    auto* first = platewise::testing::open_window<AboutWindow>(QStringLiteral("Form2"));
     QVERIFY(first);
     const QRect initial = first->geometry();
     first->setGeometry(initial.translated(40, 30).adjusted(0, 0, 100, 50));
@@ -237,7 +225,7 @@ void AboutWindowTest::reopened_at_its_initial_place_and_size() {
     first->close();
 
     about->trigger();
-    AboutWindow* second = main.about_window().window();
+    auto* second = platewise::testing::open_window<AboutWindow>(QStringLiteral("Form2"));
     QVERIFY(second);
     QCOMPARE(second->geometry(), initial);
     QCOMPARE(second->geometry(), QRect(375, 242, 312, 206));

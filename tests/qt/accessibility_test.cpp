@@ -6,6 +6,7 @@
 #include "qt/application.hpp"
 #include "qt/link_label.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include "desktop_stand_in.hpp"
 
@@ -20,17 +21,10 @@ using platewise::MainWindow;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void controls_say_what_they_are_data();
     void controls_say_what_they_are();
     void code_cells_read_their_piece_as_value_data();
@@ -62,8 +56,6 @@ private:
         QObject* object = control.isEmpty() ? window : window->findChild<QObject*>(control);
         return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
 
 void AccessibilityTest::controls_say_what_they_are_data() {

@@ -4,6 +4,7 @@
 #include "qt/main_window.hpp"
 #include "shown_text.hpp"
 #include "typing.hpp"
+#include "window_test.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,10 +36,10 @@ const QStringList example_vin_lines{"Manufacturer : Nissan Passenger Vehicle",
                                     "Vehicle Serial Number : 000001"};
 
 // The model frame from top to bottom.
-const QStringList model_cells{"Label22", "Label31", "Label30", "Label29",
-                              "Label28", "Label27", "Label26", "Label25"};
-const QStringList model_lines{"Label34", "Label35", "Label36", "Label37",
-                              "Label38", "Label39", "Label40", "Label41"};
+const QStringList model_cells =
+    platewise::testing::model_row_names(&platewise::testing::ModelRowNames::code_cell);
+const QStringList model_lines =
+    platewise::testing::model_row_names(&platewise::testing::ModelRowNames::description_line);
 const QStringList example_model_cells{"K", "R", "L", "G", "J", "A", "S", "U"};
 const QStringList example_model_lines{"Roof : T-Bar Roof",
                                       "Engine : VG30DE",
@@ -58,17 +59,10 @@ QStringList with(QStringList lines, const QList<std::pair<int, QString>>& change
 
 } // namespace
 
-class LookupTest : public QObject {
+class LookupTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void vin_lookup_data();
     void vin_lookup();
     void model_lookup_data();
@@ -97,8 +91,6 @@ private:
         QTest::mouseClick(window_->findChild<QPushButton*>(QString::fromLatin1(button_name)),
                           Qt::LeftButton);
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
 
 void LookupTest::vin_lookup_data() {

@@ -5,6 +5,7 @@
 #include "qt/main_window.hpp"
 #include "shown_text.hpp"
 #include "typing.hpp"
+#include "window_test.hpp"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -18,27 +19,12 @@
 
 using platewise::CodeCell;
 using platewise::MainWindow;
+using platewise::testing::from_twips;
 
-namespace {
-
-// Twips to logical pixels, as the window is laid out: 15 twips a pixel.
-QRect from_twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-} // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void window();
     void controls_data();
     void controls();
@@ -60,8 +46,6 @@ private:
     T* control(const char* name) const {
         return window_->findChild<T*>(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::window() {

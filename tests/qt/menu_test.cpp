@@ -2,6 +2,7 @@
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <string_view>
 
 using platewise::MainWindow;
+using platewise::testing::open_windows;
 
 namespace {
 
@@ -62,30 +64,12 @@ bool program_ends_after(const std::function<void()>& action) {
     return QApplication::exec() == 0;
 }
 
-QWidgetList open_windows(const QString& name) {
-    QWidgetList found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            found << widget;
-    return found;
-}
-
 } // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void menu_bar();
     void alt_keys_data();
     void alt_keys();
@@ -105,8 +89,6 @@ private:
     QAction* action(const char* name) const {
         return window_->findChild<QAction*>(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
 
 void MenuTest::menu_bar() {

@@ -4,6 +4,7 @@
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include <QAction>
 #include <QMainWindow>
@@ -13,26 +14,13 @@
 
 using platewise::MainWindow;
 
-class SmallScreenTest : public QObject {
+class SmallScreenTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void window_lies_inside_the_usable_area_data();
     void window_lies_inside_the_usable_area();
     void both_buttons_of_the_main_window_are_on_the_screen();
-
-private:
-    std::unique_ptr<MainWindow> window_;
 };
 
 void SmallScreenTest::window_lies_inside_the_usable_area_data() {
@@ -53,10 +41,7 @@ void SmallScreenTest::window_lies_inside_the_usable_area() {
     QFETCH(QRect, design_client);
     if (!entry.isEmpty())
         window_->findChild<QAction*>(entry)->trigger();
-    QWidget* shown = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == window && widget->isVisible())
-            shown = widget;
+    QWidget* shown = platewise::testing::open_window(window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 

@@ -6,6 +6,7 @@
 #include "qt/application.hpp"
 #include "qt/data_plate_window.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+
+#include <array>
 
 #include <algorithm>
 
@@ -115,27 +118,27 @@ void TextFitTest::main_window_labels_data() {
     add(QStringLiteral("Label20"), QStringLiteral("Vehicle Serial Number : WWWWWW"));
     add(QStringLiteral("Label20"), QStringLiteral("Vehicle Serial Number : 888888"));
 
-    // Every text a model lookup can write.
-    const QList<std::pair<const char*, QStringList>> model_rows{
-        {"Label34", {"Roof :", "Roof : T-Bar Roof", "Roof : Standard"}},
-        {"Label35", {"Engine :", "Engine : VG30DE"}},
-        {"Label36", {"Drive :", "Drive : Left Hand Drive", "Drive : Right Hand Drive"}},
-        {"Label37", {"Seat Type :", "Seats : 2+2", "Seats : 2 Seater"}},
-        {"Label38", {"Trim :", "Trim : Cloth", "Trim : Leather"}},
-        {"Label39",
-         {"Transmission :", "Transmission Type : Automatic", "Transmission Type : Manual"}},
-        {"Label40", {"Engine Type :", "Engine Type : Twin Turbo", "Engine Type : Non-Turbo"}},
-        {"Label41",
-         {"Country :", "Country : Non-California, USA", "Country : California, USA",
-          "Country : Canada"}},
-    };
-    for (const auto& [line, texts] : model_rows)
-        for (const QString& text : texts)
-            add(QString::fromLatin1(line), text);
-    for (const char* cell :
-         {"Label22", "Label31", "Label30", "Label29", "Label28", "Label27", "Label26", "Label25"})
+    // Every text a model lookup can write: the bare captions, each row's findings, and
+    // every letter a finding shows.
+    const std::array<QStringList, 8> model_findings{{
+        {"Roof : T-Bar Roof", "Roof : Standard"},
+        {"Engine : VG30DE"},
+        {"Drive : Left Hand Drive", "Drive : Right Hand Drive"},
+        {"Seats : 2+2", "Seats : 2 Seater"},
+        {"Trim : Cloth", "Trim : Leather"},
+        {"Transmission Type : Automatic", "Transmission Type : Manual"},
+        {"Engine Type : Twin Turbo", "Engine Type : Non-Turbo"},
+        {"Country : Non-California, USA", "Country : California, USA", "Country : Canada"},
+    }};
+    for (std::size_t i = 0; i < platewise::testing::model_rows.size(); ++i) {
+        const platewise::testing::ModelRowNames& row = platewise::testing::model_rows[i];
+        const QString line = QString::fromLatin1(row.description_line);
+        add(line, QString::fromLatin1(row.bare_caption));
+        for (const QString& text : model_findings[i])
+            add(line, text);
         for (const char* letter : {"K", "R", "L", "G", "J", "X", "A", "S", "U", "V", "N", "W"})
-            add(QString::fromLatin1(cell), QString::fromLatin1(letter));
+            add(QString::fromLatin1(row.code_cell), QString::fromLatin1(letter));
+    }
 }
 
 void TextFitTest::main_window_labels() {

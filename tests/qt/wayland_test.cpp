@@ -6,21 +6,16 @@
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "window_test.hpp"
 
 #include <QAction>
 #include <QTest>
 #include <QWindow>
 
 using platewise::MainWindow;
+using platewise::testing::open_window;
 
 namespace {
-
-QWidget* open_window(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 // What a click on a title-bar button asks of the window.
 void click_title_bar_button(QWidget* window, Qt::WindowState button) {
@@ -33,7 +28,7 @@ void click_title_bar_button(QWidget* window, Qt::WindowState button) {
 
 } // namespace
 
-class WaylandTest : public QObject {
+class WaylandTest : public platewise::testing::WindowTest<MainWindow> {
     Q_OBJECT
 
 private slots:
@@ -41,22 +36,10 @@ private slots:
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             QSKIP("needs a Wayland compositor (QT_QPA_PLATFORM=wayland)");
     }
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     void buttons_the_frame_lacks_are_refused_data();
     void buttons_the_frame_lacks_are_refused();
     void main_window_maximizes_and_restores();
-
-private:
-    std::unique_ptr<MainWindow> window_;
 };
 
 void WaylandTest::buttons_the_frame_lacks_are_refused_data() {
