@@ -8,16 +8,12 @@
 #include "win32/windows_api.hpp"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
-    // The photographs are decoded by the Windows Imaging Component, a COM library.
     // The version 6 common controls that the manifest asks for: the standard controls
     // (labels, text boxes, buttons, frames) with the desktop's visual style.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
-        return 1;
     int exit_code = 1;
     try {
         platewise::win32::MainWindow window;
@@ -27,6 +23,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
         platewise::win32::end_after_run_time_error();
         exit_code = platewise::run_time_error_exit_status;
     }
-    CoUninitialize();
     return exit_code;
 }

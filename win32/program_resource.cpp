@@ -2,6 +2,7 @@
 
 #include "resource_ids.h"
 #include "win32/system_error.hpp"
+#include "win32/system_library.hpp"
 
 #include <wincodec.h>
 
@@ -50,6 +51,38 @@ void check(HRESULT result, const char* call) {
                                  std::to_string(static_cast<unsigned long>(result)));
 }
 
+// COM on this thread for as long as the object lives, from ole32.dll loaded on first use.
+class Com {
+public:
+    Com() {
+        static const auto initialize =
+            system_function<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        static const auto uninitialize =
+            system_function<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+        create_instance =
+            system_function<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+        uninitialize_ = uninitialize;
+        const HRESULT result =
+            initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        // Already initialised in another mode still lets this thread create the objects.
+        initialised_ = SUCCEEDED(result);
+        if (FAILED(result) && result != RPC_E_CHANGED_MODE)
+            check(result, "CoInitializeEx");
+    }
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    ~Com() {
+        if (initialised_)
+            uninitialize_();
+    }
+
+    decltype(&CoCreateInstance) create_instance = nullptr;
+
+private:
+    decltype(&CoUninitialize) uninitialize_ = nullptr;
+    bool initialised_ = false;
+};
+
 } // namespace
 
 int resource_id(ProgramResource resource) {
@@ -68,6 +101,7 @@ HICON load_icon(ProgramResource resource, int size) {
 }
 
 HBITMAP load_photo(ProgramResource resource) {
+    const Com com;
     const HMODULE module = GetModuleHandleW(nullptr);
     const HRSRC found = checked(
         FindResourceW(module, MAKEINTRESOURCEW(resource_id(resource)), RT_RCDATA), "FindResourceW");
@@ -76,8 +110,8 @@ HBITMAP load_photo(ProgramResource resource) {
     const DWORD size = checked(SizeofResource(module, found), "SizeofResource");
 
     ComPointer<IWICImagingFactory> factory;
-    check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put())),
+    check(com.create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put())),
           "CoCreateInstance(WICImagingFactory)");
     ComPointer<IWICStream> stream;
     check(factory->CreateStream(stream.put()), "IWICImagingFactory::CreateStream");

@@ -15,9 +15,9 @@ int resource_id(ProgramResource resource);
 // the whole run: the same icon at the same size is the same handle every time.
 HICON load_icon(ProgramResource resource, int size);
 
-// A photograph, decoded anew on every call by the Windows Imaging Component: a 32-bit
-// top-down DIB section at the photograph's own pixel size. COM must be initialised on the
-// calling thread. The caller owns the bitmap.
+// A photograph, decoded anew on every call by the Windows Imaging Component (with COM on
+// the calling thread for the while): a 32-bit top-down DIB section at the photograph's own
+// pixel size. The caller owns the bitmap.
 HBITMAP load_photo(ProgramResource resource);
 
 } // namespace platewise::win32
