@@ -240,6 +240,8 @@ LRESULT CALLBACK Form::window_procedure(HWND window, UINT message, WPARAM wparam
         form->window_ = nullptr;
         form->focus_ = nullptr;
         form->controls_.clear();
+        // The controls are gone; the next opening makes fonts for its own DPI.
+        form->release_fonts();
     }
     return result;
 }
