@@ -220,3 +220,17 @@ INSTANTIATE_TEST_SUITE_P(WaysToClose, CloseTest, ::testing::ValuesIn(ways_to_clo
 
 } // namespace
 } // namespace platewise::win32::testing
+
+namespace platewise::win32::testing {
+namespace {
+
+// Alt+A reaches the window as the system command of the menu key with the letter, which
+// chooses "&About" on the bar at once: no menu opens.
+TEST_F(MenuTest, alt_a_opens_the_about_window_at_once) {
+    SendMessageW(main_window(), WM_SYSCOMMAND, SC_KEYMENU, 'a');
+    handle_pending_messages();
+    EXPECT_EQ(windows_of_class(about_window_class).size(), 1u);
+}
+
+} // namespace
+} // namespace platewise::win32::testing
