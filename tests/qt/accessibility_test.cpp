@@ -41,10 +41,7 @@ private:
             return window_.get();
         const char* entry = name == QLatin1String("Form2") ? "About" : "DataPlateLocation";
         window_->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == name && top->isVisible())
-                return top;
-        return nullptr;
+        return platewise::testing::open_window(name);
     }
     QWidget* about_with_link_focused() {
         QWidget* about = window_named(QStringLiteral("Form2"));

@@ -12,6 +12,7 @@
 #include "qt/main_window.hpp"
 
 #include "palettes.hpp"
+#include "window_test.hpp"
 
 #include <QAction>
 #include <QGroupBox>
@@ -97,10 +98,7 @@ private slots:
 private:
     QWidget* open_secondary(const char* entry, const QString& name) {
         window_->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == name && top->isVisible())
-                return top;
-        return nullptr;
+        return platewise::testing::open_window(name);
     }
 
     QPalette original_;
