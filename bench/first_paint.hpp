@@ -13,6 +13,8 @@ namespace platewise::bench {
 // Install on a top-level window before showing it. The quit is queued, so the paint that
 // triggers it (the window and all its children) completes first.
 class QuitAfterFirstPaint : public QObject {
+    Q_OBJECT
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_) {

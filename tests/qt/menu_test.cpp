@@ -32,6 +32,8 @@ constexpr const char* failing_program = "--run-failing-program";
 
 // Records the named top-level windows that are shown or hidden, in order.
 class WindowEvents : public QObject {
+    Q_OBJECT
+
 public:
     WindowEvents() { qApp->installEventFilter(this); }
     ~WindowEvents() override { qApp->removeEventFilter(this); }
