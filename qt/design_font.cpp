@@ -11,7 +11,7 @@ namespace platewise {
 
 namespace {
 
-const QString stand_in_family = QStringLiteral("Liberation Sans");
+const QString stand_in_family = QStringLiteral("Platewise Sans");
 
 // Horizontal stretch, in percent, that brings Liberation Sans to the widths of the
 // original face: the two prompts of the main window fill their boxes within a few pixels.
@@ -34,8 +34,8 @@ void register_embedded_font(const QString& path) {
 
 void register_design_fonts() {
     static const bool registered = [] {
-        register_embedded_font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-        register_embedded_font(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+        register_embedded_font(QStringLiteral(":/fonts/PlatewiseSans-Regular.ttf"));
+        register_embedded_font(QStringLiteral(":/fonts/PlatewiseSans-Bold.ttf"));
         return true;
     }();
     (void)registered;

@@ -3,7 +3,10 @@
 // The windows are drawn in "MS Sans Serif", a font that Linux machines do not have.
 // The program carries its own stand-in, Liberation Sans, compiled in as a resource, and
 // narrows it slightly so that its widths come close to the original's: every caption
-// then fits the box it was laid out for, the same on every machine.
+// then fits the box it was laid out for, the same on every machine. It carries only the
+// characters of ISO 8859-1, which hold every text of the program's own, under the name
+// "Platewise Sans" (tools/subset-fonts.sh); characters beyond them, typed into a box,
+// come from the system's fonts.
 
 #include "screens/window_style.hpp"
 

@@ -22,7 +22,7 @@ inline void check_window_label(const QLabel* shown, const QWidget* window, const
     QCOMPARE(shown->focusPolicy(),
              qobject_cast<const platewise::LinkLabel*>(shown) ? Qt::TabFocus : Qt::NoFocus);
 
-    QCOMPARE(shown->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(shown->font().family(), QStringLiteral("Platewise Sans"));
     QCOMPARE(shown->font().pixelSize(), pixel_size);
     QVERIFY(!shown->font().bold());
     QVERIFY(!shown->font().italic());

@@ -167,7 +167,7 @@ void MainWindowTest::controls() {
     // Fonts: points at 96 dots per inch, in the program's stand-in for MS Sans Serif.
     QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));
     QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(widget->font().family(), QStringLiteral("Platewise Sans"));
 
     const QColor window_text = QApplication::palette().color(QPalette::WindowText);
     if (kind == QLatin1String("code cell")) {
@@ -286,7 +286,7 @@ void MainWindowTest::enter_and_space_press_the_focused_button() {
 
 void MainWindowTest::menus_use_the_program_font() {
     const QFont bar_font = window_->menuBar()->font();
-    QCOMPARE(bar_font.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(bar_font.family(), QStringLiteral("Platewise Sans"));
     QList<const QMenu*> menus;
     for (const QAction* title : window_->menuBar()->actions())
         if (title->menu())
