@@ -10,7 +10,7 @@ packages=(
     xvfb xauth
     qt6-gtk-platformtheme qt6ct
     xdotool dbus at-spi2-core python3-pyatspi
-    weston qt6-wayland
+    weston qt6-wayland openbox
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
 # --windows: only what the Windows build needs (./make.sh windows): MinGW-w64, GoogleTest's
