@@ -2,7 +2,8 @@
 # Start-up of the main window against a bare Qt window of the same size, as whole processes
 # that quit right after their first paint (bench/startup_main.cpp and
 # bench/bare_window_startup_main.cpp). Prints the time of each (hyperfine) and its peak
-# resident set size (GNU time, median of several runs), each as a ratio to the bare window.
+# resident set size (GNU time, median of several runs), each as a ratio to the bare window,
+# and the main window's as a ratio to the bare window with one line of text.
 #
 #   tools/measure-startup.sh           builds in ./build (or $BUILD_DIR), measures offscreen
 #   tools/measure-startup.sh --xvfb    also on a real X server (Xvfb)
@@ -57,6 +58,9 @@ print(f"{label}: median time to first paint, peak RSS")
 for name, ms, kib in zip(names, medians, rss):
     print(f"  {name:32s} {ms:7.1f} ms  {ms / medians[0]:5.2f}x   "
           f"{kib / 1024:6.1f} MiB  {kib / rss[0]:5.2f}x")
+# The floor for a window that shows text is the bare window with one line of text.
+print(f"  main window against the line of text:  time {medians[2] / medians[1]:5.2f}x   "
+      f"memory {rss[2] / rss[1]:5.2f}x")
 PY
 }
 
