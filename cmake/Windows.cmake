@@ -6,6 +6,23 @@
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
 
+# The GoogleTest tests of a folder that show windows: all the Wine programs share one
+# display, where one window at a time is active and in front, so these tests take turns (a
+# CTest resource lock named wine_display), while tests without windows run beside them.
+# gtest_discover_tests lists the tests only at test time: a script that CTest includes after
+# those lists gives them the lock.
+function(platewise_tests_share_the_display directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    set(script ${CMAKE_BINARY_DIR}/share-the-display.cmake)
+    file(WRITE ${script} "foreach(target IN ITEMS ${targets})\n" [=[
+    if(${target}_TESTS)
+        set_tests_properties(${${target}_TESTS} PROPERTIES RESOURCE_LOCK wine_display)
+    endif()
+endforeach()
+]=])
+    set_property(DIRECTORY ${directory} APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 if(NOT DEFINED BUILD_TESTING OR BUILD_TESTING)
     set(PLATEWISE_WINDOWS_TESTS ON)
 else()
@@ -35,6 +52,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
 endif()
 if(PLATEWISE_WINDOWS_TESTS AND EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLists.txt)
     add_subdirectory(tests/win32)
+    platewise_tests_share_the_display(tests/win32)
 endif()
 
 

@@ -11,8 +11,9 @@
 # that tests started in parallel share one prefix: making a prefix takes Wine several
 # seconds. A display already given in PLATEWISE_WINE_DISPLAY is used instead of Xvfb.
 #
-# Wine's server and the X server run detached from the caller's output, so that CTest, which
-# waits for every holder of a test's output to let go, sees each test end with its program.
+# Wine's server, the X server and the program itself run detached from the caller's output
+# (the program's output is passed on when it has ended), so that CTest, which waits for
+# every holder of a test's output to let go, sees each test end with its program.
 # The server stays PLATEWISE_WINE_LINGER seconds (default 30) after its last program, and
 # Xvfb a little longer. --stop ends both at once.
 set -euo pipefail
@@ -155,4 +156,18 @@ exec 9>&-
 if [ "$1" = "--start" ]; then
     exit 0
 fi
-exec "$wine" "$@"
+
+# The program writes to files, not to the caller's output: whatever Wine starts from it and
+# leaves running (a service, a helper) then holds no pipe of the caller's open, and the
+# caller sees the end of the program as soon as it has ended.
+output=$(mktemp "$state/output.XXXXXX")
+errors=$(mktemp "$state/errors.XXXXXX")
+"$wine" "$@" </dev/null >"$output" 2>"$errors" &
+program=$!
+trap 'kill "$program" 2>/dev/null || true' INT TERM
+status=0
+wait "$program" || status=$?
+cat "$output"
+cat "$errors" >&2
+rm -f "$output" "$errors"
+exit "$status"
