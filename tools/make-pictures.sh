@@ -3,7 +3,8 @@
 #   tools/make-pictures.sh
 # It builds the generator in tools/pictures (C++, QPainter) and rewrites
 # resources/icons/{japan_flag,about,data_plate,globe}.ico, the desktop icon
-# resources/icons/platewise-{16,32,48,64,128,256}.png and platewise.svg, and
+# resources/icons/platewise-{16,32,48,64,128,256}.png and platewise.svg, the About and
+# data plate icons' large images resources/icons/{about,data_plate}-{48,64,128,256}.png, and
 # resources/photos/{engine_bay,data_plate}.jpg. Every picture is drawn by the generator;
 # nothing is copied from elsewhere. Besides the build's packages it needs Qt's SVG module
 # and a Japanese font, which it installs when missing.

@@ -1,7 +1,8 @@
 // The four icons: each drawn eight times oversized with QPainter (or, for the globe, shaded
 // point by point), averaged down to 32 x 32 and 16 x 16, and reduced to a fixed palette of
-// 16 colours chosen for that icon. The flag of Japan is also the program's desktop icon: the
-// same drawing in full colour at the sizes desktops ask for, and as SVG.
+// 16 colours chosen for that icon. The three window icons are also drawn in full colour at
+// 48 to 256 pixels, which high scale factors ask for; the flag of Japan, the program's
+// desktop icon, also as SVG.
 #include "ico_writer.hpp"
 #include "pictures.hpp"
 
@@ -62,6 +63,18 @@ QImage render(int size, const std::function<void(QPainter&, int)>& draw) {
     return downsample(big, size);
 }
 
+// Renders a drawing made for 16 and 32 pixels at `size`; above 32 pixels, the 32-pixel
+// drawing scaled, so that the large images show exactly what the icon shows.
+QImage renderDrawing(int size, void (*draw)(QPainter&, int)) {
+    return render(size, [draw](QPainter& p, int n) {
+        if (n > 32) {
+            p.scale(n / 32.0, n / 32.0);
+            n = 32;
+        }
+        draw(p, n);
+    });
+}
+
 QRgb mix(QRgb a, QRgb b, double t) {
     auto lerp = [t](int u, int v) {
         return static_cast<int>(std::lround(u + (v - u) * t));
@@ -97,11 +110,7 @@ QRectF flagRect(int size) {
     return size == 16 ? QRectF(0, 3, 16, 10) : QRectF(1, 6, 30, 20);
 }
 
-// Every size but 16 is the 32-pixel drawing scaled, its edge line included.
 void drawFlag(QPainter& p, int size) {
-    if (size != 16) {
-        p.scale(size / 32.0, size / 32.0);
-    }
     const QRectF flag = flagRect(size);
     p.fillRect(flag, QColor(150, 150, 150));
     p.fillRect(flag.adjusted(1, 1, -1, -1), Qt::white);
@@ -334,8 +343,8 @@ QByteArray flagSvg() {
     return buffer.data();
 }
 
-// The desktop icon in full colour at the sizes desktops ask for beyond the two window sizes.
-constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
+// The full-colour sizes beyond the icon files' two.
+constexpr int kLargeIconSizes[] = {48, 64, 128, 256};
 
 } // namespace
 
@@ -345,13 +354,16 @@ bool writeIcons(const QString& directory) {
         std::function<QImage(int)> draw;
         Palette16 palette;
         int ditherSpread;
+        const char* largeImages; // <largeImages>-<size>.png, or none
     };
     const Icon icons[] = {
-        {"japan_flag.ico", [](int n) { return render(n, drawFlag); }, flagPalette(), 0},
-        {"about.ico", [](int n) { return render(n, drawAbout); }, discPalette(kNavy), 0},
-        {"data_plate.ico", [](int n) { return render(n, drawQuestion); }, discPalette(kDarkGreen),
-         0},
-        {"globe.ico", renderGlobe, globePalette(), 24},
+        {"japan_flag.ico", [](int n) { return renderDrawing(n, drawFlag); }, flagPalette(), 0,
+         "platewise"},
+        {"about.ico", [](int n) { return renderDrawing(n, drawAbout); }, discPalette(kNavy), 0,
+         "about"},
+        {"data_plate.ico", [](int n) { return renderDrawing(n, drawQuestion); },
+         discPalette(kDarkGreen), 0, "data_plate"},
+        {"globe.ico", renderGlobe, globePalette(), 24, nullptr},
     };
     bool ok = true;
     for (const Icon& icon : icons) {
@@ -364,11 +376,13 @@ bool writeIcons(const QString& directory) {
             ok = toImage(images[0]).save(directory + "/platewise-32.png", "png") && ok;
             ok = toImage(images[1]).save(directory + "/platewise-16.png", "png") && ok;
         }
-    }
-    for (const int size : kDesktopIconSizes) {
-        ok = render(size, drawFlag)
-                 .save(directory + QStringLiteral("/platewise-%1.png").arg(size), "png") &&
-             ok;
+        if (icon.largeImages == nullptr) {
+            continue;
+        }
+        for (const int size : kLargeIconSizes) {
+            const QString file = QStringLiteral("/%1-%2.png").arg(icon.largeImages).arg(size);
+            ok = icon.draw(size).save(directory + file, "png") && ok;
+        }
     }
     return writeFile(directory + "/platewise.svg", flagSvg()) && ok;
 }
