@@ -32,7 +32,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     install_accessible_interfaces();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(layout::title));
-    setWindowIcon(QIcon(resource_path(layout::icon)));
+    setWindowIcon(window_icon(layout::icon));
     setFont(design_font(layout::font));
     paint_on_button_face(this);
 

@@ -50,7 +50,7 @@ DataPlateWindow::DataPlateWindow(QWidget* parent) : QWidget(parent) {
     install_accessible_interfaces();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8(layout::title));
-    setWindowIcon(QIcon(resource_path(layout::icon)));
+    setWindowIcon(window_icon(layout::icon));
     paint_on_button_face(this);
 
     make_picture_box(this, layout::engine_bay);

@@ -15,8 +15,9 @@ namespace platewise {
 // The resource path of an icon or photograph, such as ":/icons/about.ico".
 QString resource_path(ProgramResource resource);
 
-// A window icon: the icon resource's 16-colour images, and for the program's own icon (the
-// flag of Japan) also the desktop icon's larger images, which high scale factors ask for.
+// A window icon: the icon resource's 16-colour images at 16 and 32 pixels, and full-colour
+// images of the same drawing at 48, 64, 128 and 256 pixels, which high scale factors ask
+// for.
 QIcon window_icon(ProgramResource icon);
 
 inline QColor to_qcolor(Rgb colour) {

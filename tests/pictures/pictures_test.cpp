@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -304,6 +305,82 @@ private slots:
                 qPrintable(
                     QString("colour %1 is not %2").arg(c & 0xFFFFFF, 6, 16, QChar('0')).arg(kind)));
         }
+    }
+
+    // The window icons' full-colour images for high scale factors: the drawing of the icon
+    // file's 32-pixel image, larger. Scaled down to 32 pixels, each covers the same pixels
+    // (but for a few at the edge, where 48 pixels do not scale down evenly) and differs from
+    // it by little more than the 16-colour palette's steps (4 to 5 levels on average).
+    void large_icon_images_are_the_32_pixel_image_larger_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPoint>("at"); // in the 32-pixel image
+        QTest::addColumn<QString>("kind");
+        struct Icon {
+            const char* name;
+            const char* pngs;
+            const char* ico;
+            QPoint at;
+            const char* kind;
+        };
+        const Icon icons[] = {
+            {"flag", ":/icons/platewise-%1.png", ":/icons/japan_flag.ico", {16, 16}, "red"},
+            {"about", ":/icons/about-%1.png", ":/icons/about.ico", {16, 19}, "white"},
+            {"plate", ":/icons/data_plate-%1.png", ":/icons/data_plate.ico", {5, 16}, "dark green"},
+        };
+        for (const Icon& icon : icons)
+            for (const int size : {48, 64, 128, 256})
+                QTest::addRow("%s %d", icon.name, size)
+                    << QString::fromLatin1(icon.pngs).arg(size) << QString::fromLatin1(icon.ico)
+                    << size << icon.at << QString::fromLatin1(icon.kind);
+    }
+    void large_icon_images_are_the_32_pixel_image_larger() {
+        QFETCH(QString, path);
+        QFETCH(QString, icon);
+        QFETCH(int, size);
+        QFETCH(QPoint, at);
+        QFETCH(QString, kind);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage large = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(large.size(), QSize(size, size));
+        QVERIFY(large.hasAlphaChannel());
+        const auto images = parseIcon(resource(icon));
+        if (!images)
+            return;
+        const IconImage& small = (*images)[0];
+        QCOMPARE(small.size, 32);
+
+        // The row's point in the middle of its pixel, at the large size: not smoothed away.
+        const double scale = size / 32.0;
+        const QRgb middle = large.pixel(static_cast<int>((at.x() + 0.5) * scale),
+                                        static_cast<int>((at.y() + 0.5) * scale));
+        QCOMPARE(qAlpha(middle), 255);
+        QVERIFY2(matches(kind, middle), qPrintable(QString("colour %1 is not %2")
+                                                       .arg(middle & 0xFFFFFF, 6, 16, QChar('0'))
+                                                       .arg(kind)));
+
+        const QImage scaled = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        int coverDiffers = 0, opaque = 0;
+        long long difference = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb c = scaled.pixel(x, y);
+                coverDiffers += small.clear(x, y) != (qAlpha(c) < 128);
+                if (small.clear(x, y) || qAlpha(c) < 255)
+                    continue;
+                ++opaque;
+                const QRgb d = small.color(x, y);
+                difference += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                              std::abs(qBlue(c) - qBlue(d));
+            }
+        QVERIFY2(coverDiffers <= 16,
+                 qPrintable(QString("%1 pixels differ in their cover").arg(coverDiffers)));
+        QVERIFY2(opaque > 32 * 32 / 3, "too few opaque pixels to compare");
+        const double mean = static_cast<double>(difference) / opaque / 3;
+        QVERIFY2(mean < 8.0, qPrintable(QString("colours differ by %1 on average").arg(mean)));
     }
 
     void globe_shows_blue_oceans_and_green_land_data() {

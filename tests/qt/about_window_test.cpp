@@ -8,6 +8,7 @@
 
 #include "desktop_stand_in.hpp"
 #include "label_checks.hpp"
+#include "window_icon_checks.hpp"
 
 #include <QAction>
 #include <QIcon>
@@ -34,6 +35,8 @@ class AboutWindowTest : public platewise::testing::WindowTest<AboutWindow> {
 
 private slots:
     void window();
+    void window_icon_data();
+    void window_icon();
     void labels_data();
     void labels();
     void no_two_labels_overlap();
@@ -68,12 +71,16 @@ void AboutWindowTest::window() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->minimumSize() != window_->maximumSize());
     QVERIFY(!window_->parentWidget());
+}
 
-    const QIcon icon = window_->windowIcon();
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
-    // The same images as the icon resource, not some fallback.
-    const QIcon resource(QStringLiteral(":/icons/about.ico"));
-    QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(), resource.pixmap(QSize(16, 16)).toImage());
+void AboutWindowTest::window_icon_data() {
+    platewise::testing::window_icon_sizes_data();
+}
+
+void AboutWindowTest::window_icon() {
+    platewise::testing::check_window_icon(window_->windowIcon(),
+                                          QStringLiteral(":/icons/about.ico"),
+                                          QStringLiteral(":/icons/about-%1.png"));
 }
 
 void AboutWindowTest::labels_data() {

@@ -8,9 +8,9 @@
 #include "window_test.hpp"
 
 #include "label_checks.hpp"
+#include "window_icon_checks.hpp"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -37,6 +37,8 @@ class DataPlateWindowTest : public platewise::testing::WindowTest<DataPlateWindo
 
 private slots:
     void window();
+    void window_icon_data();
+    void window_icon();
     void pictures_data();
     void pictures();
     void window_cuts_the_pictures_off();
@@ -71,11 +73,16 @@ void DataPlateWindowTest::window() {
     QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+}
 
-    const QIcon icon = window_->windowIcon();
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
-    const QIcon resource(QStringLiteral(":/icons/data_plate.ico"));
-    QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(), resource.pixmap(QSize(16, 16)).toImage());
+void DataPlateWindowTest::window_icon_data() {
+    platewise::testing::window_icon_sizes_data();
+}
+
+void DataPlateWindowTest::window_icon() {
+    platewise::testing::check_window_icon(window_->windowIcon(),
+                                          QStringLiteral(":/icons/data_plate.ico"),
+                                          QStringLiteral(":/icons/data_plate-%1.png"));
 }
 
 void DataPlateWindowTest::pictures_data() {

@@ -5,6 +5,7 @@
 #include "qt/main_window.hpp"
 #include "shown_text.hpp"
 #include "typing.hpp"
+#include "window_icon_checks.hpp"
 #include "window_test.hpp"
 
 #include <QAccessible>
@@ -26,6 +27,8 @@ class MainWindowTest : public platewise::testing::WindowTest<MainWindow> {
 
 private slots:
     void window();
+    void window_icon_data();
+    void window_icon();
     void controls_data();
     void controls();
     void opens_with_focus_in_vin_box();
@@ -58,13 +61,17 @@ void MainWindowTest::window() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!window_->windowIcon().isNull());
-    // The 16-colour flag at 16 and 32 pixels, the desktop icon's images for high scale factors.
-    const QIcon icon = window_->windowIcon();
-    QCOMPARE(icon.availableSizes(),
-             (QList<QSize>{{32, 32}, {16, 16}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    const QIcon resource(QStringLiteral(":/icons/japan_flag.ico"));
-    QCOMPARE(icon.pixmap(QSize(32, 32)).toImage(), resource.pixmap(QSize(32, 32)).toImage());
+}
+
+// The 16-colour flag, and the desktop icon's images above 32 pixels.
+void MainWindowTest::window_icon_data() {
+    platewise::testing::window_icon_sizes_data();
+}
+
+void MainWindowTest::window_icon() {
+    platewise::testing::check_window_icon(window_->windowIcon(),
+                                          QStringLiteral(":/icons/japan_flag.ico"),
+                                          QStringLiteral(":/icons/platewise-%1.png"));
 }
 
 void MainWindowTest::controls_data() {
