@@ -67,8 +67,13 @@ void SmallScreenTest::window_lies_inside_the_usable_area() {
         QCOMPARE(client->mapToGlobal(QPoint(0, 0)), design_client.topLeft());
         QCOMPARE(client->size(), design_client.size());
     } else {
-        QVERIFY(frame.left() == area.left() || frame.right() == area.right() ||
-                frame.top() == area.top() || frame.bottom() == area.bottom());
+        // Under a window manager the frame can settle a moment after the window shows.
+        const auto touches_an_edge = [&] {
+            const QRect now = shown->frameGeometry();
+            return now.left() == area.left() || now.right() == area.right() ||
+                   now.top() == area.top() || now.bottom() == area.bottom();
+        };
+        QTRY_VERIFY(touches_an_edge());
     }
 }
 
