@@ -19,20 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     register_design_fonts();
 }
 
-namespace {
-
-// What a program that is ending no longer handles: the user's input, timers and queued
-// calls. Whatever takes the windows down still gets through.
-bool handled_by_a_running_program(const QEvent* event) {
-    return event->spontaneous() || event->type() == QEvent::Timer ||
-           event->type() == QEvent::MetaCall;
-}
-
-} // namespace
-
 bool Application::notify(QObject* receiver, QEvent* event) {
-    if (ending_ && handled_by_a_running_program(event))
-        return false;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
@@ -47,9 +34,9 @@ void Application::end_after_run_time_error(const QString& text) {
     // Qt cannot carry on safely from an exception that went through its frames; leaving
     // the event loop is the one way out it supports.
     if (ending_)
-        return;
-    report_run_time_error(text);
+        return; // a second failure while the first one's report is open
     ending_ = true;
+    report_run_time_error(text);
     if (QThread::currentThread()->loopLevel() == 0)
         std::exit(run_time_error_exit_status); // before the event loop: nothing to leave
     QCoreApplication::exit(run_time_error_exit_status);

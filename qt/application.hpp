@@ -3,7 +3,7 @@
 // The program's QApplication. An exception that escapes an event handler stops that
 // handler where it was; it is reported in a critical message box titled
 // "Run-time error" with the exception's text, and then the program ends with a failure
-// exit status: it leaves its event loop and handles no further input, timer or queued call.
+// exit status: it leaves its event loop, the one way out of a failure that Qt supports.
 
 #include <QApplication>
 

@@ -292,7 +292,8 @@ void MenuTest::run_time_error_is_reported_and_ends_the_program() {
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // What the report showed, what the failed handler had written before it failed, and
-    // that nothing ran after the report: not the handler's next step, not the next click.
+    // that nothing ran after the report: the click queued behind it was never handled, and
+    // the program ended with a failure status.
     QCOMPARE(lines, (QStringList{"report: Run-time error | Object required | critical",
                                  "Label11: written before the failure"}));
     QCOMPARE(child.exitCode(), EXIT_FAILURE);
@@ -313,7 +314,6 @@ int run_failing_program(int argc, char** argv) {
     QObject::connect(vin_button, &QPushButton::clicked, [&] {
         line->setText(QStringLiteral("written before the failure"));
         throw std::runtime_error("Object required");
-        out << "the handler went on" << Qt::endl;
     });
     QObject::connect(model_button, &QPushButton::clicked,
                      [&] { out << "the next click was handled" << Qt::endl; });
