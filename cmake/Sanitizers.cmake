@@ -21,8 +21,13 @@ if(PLATEWISE_SANITIZE)
     endif()
 
     # Leak checking on. The suppressions name only third-party code (see tests/lsan.supp).
+    # GCC 12's LeakSanitizer misreads the dynamic thread-local blocks that glibc 2.36 hands
+    # to libraries loaded at run time (Qt's plugins) and its tracer crashes on them at the
+    # final leak check; without intercepting __tls_get_addr it does not track those blocks
+    # and checks everything else as before.
+    set(platewise_asan_options "detect_leaks=1:intercept_tls_get_addr=0")
     set(PLATEWISE_TEST_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1"
+        "ASAN_OPTIONS=${platewise_asan_options}"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
@@ -33,6 +38,6 @@ endif()
 function(platewise_full_leak_stacks test)
     if(PLATEWISE_SANITIZE)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-            "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
+            "ASAN_OPTIONS=${platewise_asan_options}:fast_unwind_on_malloc=0")
     endif()
 endfunction()
