@@ -53,10 +53,20 @@ for value in "DisplayName REG_SZ Platewise" "DisplayVersion REG_SZ 2.3.0" \
 done
 
 echo "Starting the installed program and closing its main window"
-run "$install_dir\\platewise.exe" &
-program=$!
-run "$close_window" "$main_window_title" "$install_dir\\platewise.exe" 60 ||
-    fail "could not close the installed program"
+closed=0
+for attempt in 1 2; do
+    run "$install_dir\\platewise.exe" &
+    program=$!
+    if run "$close_window" "$main_window_title" "$install_dir\\platewise.exe" 60; then
+        closed=1
+        break
+    fi
+    # A program still running without its window is a failure. One that already ended
+    # without ever showing it (it could not reach the display) is started once more.
+    kill -0 "$program" 2>/dev/null && fail "could not close the installed program"
+    wait "$program" || echo "The installed program ended early with exit code $? (attempt $attempt)"
+done
+[ "$closed" = 1 ] || fail "could not close the installed program"
 wait "$program" || fail "the installed program ended with exit code $?"
 
 echo "Uninstalling"
