@@ -15,29 +15,26 @@
 
 namespace platewise {
 
-// One VIN field: its number (1 to 10), its 1-based start and length in the VIN, and the
-// labels of the main window that show it.
+// One VIN field: its number (1 to 10), its name, and its 1-based start and length in the
+// VIN.
 struct VinField {
     int number;
     std::string_view name;
     std::size_t start;
     std::size_t length;
-    std::string_view code_cell;        // shows the piece cut from the VIN
-    std::string_view description_line; // shows the decoded text
-    std::string_view bare_caption;     // what the description line shows before decoding
 };
 
 inline constexpr std::array<VinField, 10> vin_fields{{
-    {1, "Manufacturer", 1, 3, "Label1", "Label11", "Manufacturer :"},
-    {2, "Engine Type", 4, 1, "Label2", "Label12", "Engine Type :"},
-    {3, "Vehicle Line", 5, 1, "Label3", "Label13", "Vehicle Line :"},
-    {4, "Model Change", 6, 1, "Label4", "Label14", "Model Change :"},
-    {5, "Body Type", 7, 1, "Label5", "Label15", "Body Type :"},
-    {6, "Restraint System", 8, 1, "Label6", "Label16", "Restraint System :"},
-    {7, "Check Digit", 9, 1, "Label7", "Label17", "Check Digit :"},
-    {8, "Model Year", 10, 1, "Label8", "Label18", "Model Year :"},
-    {9, "Manufacturer Plant", 11, 1, "Label9", "Label19", "Manufacturer Plant :"},
-    {10, "Vehicle Serial Number", 12, 6, "Label10", "Label20", "Vehicle Serial Number :"},
+    {1, "Manufacturer", 1, 3},
+    {2, "Engine Type", 4, 1},
+    {3, "Vehicle Line", 5, 1},
+    {4, "Model Change", 6, 1},
+    {5, "Body Type", 7, 1},
+    {6, "Restraint System", 8, 1},
+    {7, "Check Digit", 9, 1},
+    {8, "Model Year", 10, 1},
+    {9, "Manufacturer Plant", 11, 1},
+    {10, "Vehicle Serial Number", 12, 6},
 }};
 
 // One row of a code table: a code as stored (compared with same_text, so its case does not
@@ -117,7 +114,7 @@ inline constexpr std::size_t vin_positions = vin_fields.back().start + vin_field
 std::span<const VinCode> vin_code_table(int field);
 
 // The serial line is "Vehicle Serial Number : " followed by the serial as typed. Unlike the
-// bare caption it ends in a blank.
+// field's name and colon that its line shows before decoding, it ends in a blank.
 inline constexpr std::string_view serial_prefix = "Vehicle Serial Number : ";
 
 // The ten pieces of the typed VIN, fields 1 to 10 in order: piece k is slice_text of the VIN

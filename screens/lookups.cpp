@@ -2,13 +2,11 @@
 
 #include "decoding/model_number.hpp"
 #include "decoding/vin.hpp"
-#include "screens/main_window_layout.hpp"
+#include "screens/result_rows.hpp"
 
 #include <string>
 
 namespace platewise {
-
-namespace layout = main_window_layout;
 
 void look_up_vin(MainWindowControls& window) {
     // The rules read positions 1 to 17 and nothing after them.
@@ -19,7 +17,7 @@ void look_up_vin(MainWindowControls& window) {
     for (std::size_t row = 0; row < vin_fields.size(); ++row)
         write_code_cell(window, ResultFrame::vin, row, {});
     for (std::size_t row = 0; row < vin_fields.size(); ++row)
-        window.show_description_line(ResultFrame::vin, row, vin_fields[row].bare_caption);
+        window.show_description_line(ResultFrame::vin, row, vin_rows[row].bare_caption);
 
     // All ten pieces are cut before the first is written; each write that changes a
     // cell decodes it at once.
@@ -54,19 +52,19 @@ void look_up_model_number(MainWindowControls& window) {
         window.typed_text(EntryBox::model_number, model_number_positions);
 
     // Reset the frame: lines, then cells, then the lines' bare captions.
-    const std::size_t rows = layout::model_rows.size();
+    const std::size_t rows = model_rows.size();
     for (std::size_t row = 0; row < rows; ++row)
         window.show_description_line(ResultFrame::model, row, {});
     for (std::size_t row = 0; row < rows; ++row)
         write_code_cell(window, ResultFrame::model, row, {});
     for (std::size_t row = 0; row < rows; ++row)
-        window.show_description_line(ResultFrame::model, row, layout::model_rows[row].bare_caption);
+        window.show_description_line(ResultFrame::model, row, model_rows[row].row.bare_caption);
 
     // The findings are written in the order the rules run, from the country row at the
     // bottom up to the roof row; a row without a finding keeps its reset state.
     const ModelFindings findings = decode_model_number(model_text);
     for (std::size_t row = rows; row-- > 0;) {
-        const std::optional<ModelFinding>& finding = findings.*(layout::model_rows[row].finding);
+        const std::optional<ModelFinding>& finding = findings.*(model_rows[row].finding);
         if (!finding)
             continue;
         write_code_cell(window, ResultFrame::model, row, finding->cell);

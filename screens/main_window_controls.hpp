@@ -17,7 +17,7 @@ enum class EntryBox {
 
 enum class ResultFrame {
     vin,   // Frame1: row k - 1 shows VIN field k
-    model, // Frame2: rows from top to bottom, as main_window_layout::model_rows
+    model, // Frame2: rows from top to bottom, as model_rows (result_rows.hpp)
 };
 
 class MainWindowControls {

@@ -5,6 +5,8 @@
 // shows the exception's text under this title, and once it is closed the program ends with
 // a failure exit status, handling no further input.
 
+#include <utility>
+
 namespace platewise {
 
 inline constexpr const char* run_time_error_title = "Run-time error";
@@ -13,5 +15,17 @@ inline constexpr const char* run_time_error_title = "Run-time error";
 inline constexpr const char* unknown_error_text = "Unknown error";
 
 inline constexpr int run_time_error_exit_status = 1;
+
+// Only the first failure of a run is reported: the report waits for the user in an event
+// loop of its own, where a second failure may come, and the program is ending anyway.
+class RunTimeErrorReports {
+public:
+    // True for the first failure, false for every later one.
+    bool report_this_one() noexcept { return !std::exchange(reported_, true); }
+    bool any_reported() const noexcept { return reported_; }
+
+private:
+    bool reported_ = false;
+};
 
 } // namespace platewise

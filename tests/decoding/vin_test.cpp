@@ -227,12 +227,9 @@ TEST(VinFields, CoverPositions1To17OnceInOrder) {
         EXPECT_EQ(f.number, number);
         EXPECT_EQ(f.start, next) << f.name;
         next = f.start + f.length;
-        EXPECT_EQ(f.code_cell, "Label" + std::to_string(number));
-        EXPECT_EQ(f.description_line, "Label" + std::to_string(number + 10));
-        EXPECT_EQ(f.bare_caption, std::string(f.name) + " :");
     }
     EXPECT_EQ(next, 18u);
-    EXPECT_EQ(std::string(platewise::vin_fields[9].bare_caption) + " ", platewise::serial_prefix);
+    EXPECT_EQ(std::string(platewise::vin_fields[9].name) + " : ", platewise::serial_prefix);
 }
 
 TEST(VinCodeTables, CodesDistinctAndTextsNameTheirField) {
