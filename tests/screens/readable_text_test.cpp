@@ -1,7 +1,7 @@
 // The text colour of the code cells: the desktop's own where it reads on the light
 // orange, black or white where it does not.
 
-#include "screens/main_window_layout.hpp"
+#include "screens/main_window_description.hpp"
 #include "screens/readable_text.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
-constexpr Rgb light_orange = main_window_layout::code_cell_background;
+constexpr Rgb light_orange = main_window::code_cell_background;
 
 TEST(ContrastRatio, SpansOneToTwentyOne) {
     EXPECT_DOUBLE_EQ(contrast_ratio(black, white), 21.0);
