@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every picture of Platewise with one command:
 #   tools/make-pictures.sh
-# It builds the generator in tools/pictures (C++, QPainter) and rewrites
+# It builds the generator in tools/picture_generator (C++, QPainter) and rewrites
 # resources/icons/{japan_flag,about,data_plate,globe}.ico, the desktop icon
 # resources/icons/platewise-{16,32,48,64,128,256}.png and platewise.svg, the About and
 # data plate icons' large images resources/icons/{about,data_plate}-{48,64,128,256}.png, and
@@ -32,9 +32,9 @@ if ! fc-list ':lang=ja' file | grep -qF "$japanese"; then
     exit 1
 fi
 
-cmake -S tools/pictures -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
+cmake -S tools/picture_generator -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)"
-QT_QPA_PLATFORM=offscreen "$build_dir/platewise-pictures" resources \
+QT_QPA_PLATFORM=offscreen "$build_dir/picture_generator" resources \
     resources/fonts/LiberationSans-Regular.ttf resources/fonts/LiberationSans-Bold.ttf \
     "$japanese"
 echo "pictures written to resources/icons and resources/photos"

@@ -1,5 +1,5 @@
-// platewise-pictures: draws the icons and photographs of Platewise into a resources folder.
-//   platewise-pictures <resources-dir> <latin-regular.ttf> <latin-bold.ttf> <japanese-font>
+// picture_generator: draws the icons and photographs of Platewise into a resources folder.
+//   picture_generator <resources-dir> <latin-regular.ttf> <latin-bold.ttf> <japanese-font>
 // Writes <resources-dir>/icons/*.ico, the icons' PNG images, platewise.svg and
 // <resources-dir>/photos/engine_bay.jpg and data_plate.jpg.
 #include "canvas.hpp"
