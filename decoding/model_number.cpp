@@ -2,7 +2,9 @@
 
 #include "decoding/text.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace platewise {
 
@@ -19,24 +21,55 @@ enum class Test {
     nowhere_in, // letter nowhere in window
 };
 
+// A set of positions 1 to 11 as bits: bit p stands for position p.
+using PositionSet = std::uint16_t;
+
+constexpr PositionSet position_set(std::size_t p) {
+    if (p < 1 || p > model_number_positions) {
+        throw "the rules read positions 1 to 11 only";
+    }
+    return static_cast<PositionSet>(1u << p);
+}
+
+constexpr PositionSet position_set(Window window) {
+    PositionSet set = 0;
+    for (std::size_t p : window) {
+        set |= position_set(p);
+    }
+    return set;
+}
+
+// The rules look for lower-case ASCII letters only; each is kept as its place in the
+// alphabet.
+constexpr std::size_t letter_index(std::string_view x) {
+    if (x.size() != 1 || x[0] < 'a' || x[0] > 'z') {
+        throw "a rule letter is one lower-case ASCII letter";
+    }
+    return static_cast<std::size_t>(x[0] - 'a');
+}
+
+// The condition's letter and positions, worked out when the program is compiled.
 struct Condition {
     Test test = Test::always;
     std::string_view letter{};
     std::size_t position = 0;
     Window window{};
+    std::size_t letter_at = 0;
+    PositionSet position_bit = 0;
+    PositionSet window_bits = 0;
 };
 
 constexpr Condition is(std::size_t p, std::string_view x) {
-    return {Test::is, x, p, {}};
+    return {Test::is, x, p, {}, letter_index(x), position_set(p), 0};
 }
 constexpr Condition is_not(std::size_t p, std::string_view x) {
-    return {Test::is_not, x, p, {}};
+    return {Test::is_not, x, p, {}, letter_index(x), position_set(p), 0};
 }
 constexpr Condition alone(std::string_view x, std::size_t p, Window w) {
-    return {Test::alone_at, x, p, w};
+    return {Test::alone_at, x, p, w, letter_index(x), position_set(p), position_set(w)};
 }
 constexpr Condition nowhere(std::string_view x, Window w) {
-    return {Test::nowhere_in, x, 0, w};
+    return {Test::nowhere_in, x, 0, w, letter_index(x), 0, position_set(w)};
 }
 constexpr Condition otherwise() {
     return {};
@@ -57,9 +90,18 @@ struct Rule {
 // The rules for one letter of one row, tried from the top; the first that holds gives the
 // row's finding, and when none holds the group gives none.
 struct RuleGroup {
-    std::optional<ModelFinding> ModelFindings::*row;
+    std::size_t row; // index into ModelFindingViews, 0 for the roof at the top
     std::span<const Rule> rules;
 };
+
+constexpr std::size_t roof_row = 0;
+constexpr std::size_t engine_row = 1;
+constexpr std::size_t drive_row = 2;
+constexpr std::size_t seats_row = 3;
+constexpr std::size_t trim_row = 4;
+constexpr std::size_t transmission_row = 5;
+constexpr std::size_t engine_type_row = 6;
+constexpr std::size_t country_row = 7;
 
 // Search windows, highest position first.
 constexpr std::array<std::size_t, 4> country_window{11, 10, 9, 8};
@@ -147,37 +189,75 @@ constexpr std::array<Rule, 2> roof_rules{{
 // finding; a later country group that finds its letter replaces an earlier one's finding,
 // so "n" wins over "v" and "v" over "u".
 constexpr std::array<RuleGroup, 10> rule_groups{{
-    {&ModelFindings::country, country_u_rules},
-    {&ModelFindings::country, country_v_rules},
-    {&ModelFindings::country, country_n_rules},
-    {&ModelFindings::engine_type, engine_type_rules},
-    {&ModelFindings::transmission, transmission_rules},
-    {&ModelFindings::trim, trim_rules},
-    {&ModelFindings::seats, seats_rules},
-    {&ModelFindings::drive, drive_rules},
-    {&ModelFindings::engine, engine_rules},
-    {&ModelFindings::roof, roof_rules},
+    {country_row, country_u_rules},
+    {country_row, country_v_rules},
+    {country_row, country_n_rules},
+    {engine_type_row, engine_type_rules},
+    {transmission_row, transmission_rules},
+    {trim_row, trim_rules},
+    {seats_row, seats_rules},
+    {drive_row, drive_rules},
+    {engine_row, engine_rules},
+    {roof_row, roof_rules},
 }};
 
-bool holds(std::string_view text, const Condition& condition) {
-    switch (condition.test) {
-    case Test::always:
-        return true;
-    case Test::is:
-        return is_at(text, condition.position, condition.letter);
-    case Test::is_not:
-        return !is_at(text, condition.position, condition.letter);
-    case Test::alone_at:
-        return alone_at(text, condition.letter, condition.position, condition.window);
-    case Test::nowhere_in:
-        return nowhere_in(text, condition.letter, condition.window);
+// Where each letter a to z stands among positions 1 to 11, found in one pass over the
+// text so that each test of a rule is a test of bits. Position p holds letter x exactly
+// when same_text(character at p, x) holds: the rule letters are single lower-case ASCII
+// letters, so the character must be that one byte, in either case.
+class Positions {
+public:
+    explicit Positions(std::string_view text) {
+        if (leading_bytes_are_ascii(text, model_number_positions)) {
+            // Positions are bytes.
+            const std::size_t available = std::min(text.size(), model_number_positions);
+            for (std::size_t i = 0; i < available; ++i) {
+                note(i + 1, text[i]);
+            }
+            return;
+        }
+        const auto starts = character_starts<model_number_positions>(text);
+        for (std::size_t i = 0; i < model_number_positions; ++i) {
+            if (starts[i + 1] - starts[i] == 1) {
+                note(i + 1, text[starts[i]]);
+            }
+        }
     }
-    return false;
-}
 
-bool holds(std::string_view text, const Rule& rule) {
+    bool holds(const Condition& condition) const {
+        const PositionSet at = letters_[condition.letter_at];
+        switch (condition.test) {
+        case Test::always:
+            return true;
+        case Test::is:
+            return (at & condition.position_bit) != 0;
+        case Test::is_not:
+            return (at & condition.position_bit) == 0;
+        case Test::alone_at:
+            return (at & condition.position_bit) != 0 &&
+                   (at & condition.window_bits & ~condition.position_bit) == 0;
+        case Test::nowhere_in:
+            return (at & condition.window_bits) == 0;
+        }
+        return false;
+    }
+
+private:
+    // Position p holds the one-byte character c. same_text folds A-Z to a-z and nothing
+    // else, so only an ASCII letter can be a rule letter.
+    void note(std::size_t p, char c) {
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower >= 'a' && lower <= 'z') {
+            letters_[static_cast<std::size_t>(lower - 'a')] |= static_cast<PositionSet>(1u << p);
+        }
+    }
+
+    std::array<PositionSet, 26> letters_{};
+};
+
+bool holds(const Positions& text, const Rule& rule) {
     for (const Condition& condition : rule.all_of) {
-        if (!holds(text, condition)) {
+        if (!text.holds(condition)) {
             return false;
         }
     }
@@ -186,8 +266,10 @@ bool holds(std::string_view text, const Rule& rule) {
 
 } // namespace
 
+// The three terms on their own read positions past 11 too, so that they mean what they say
+// for any position a caller names.
 bool is_at(std::string_view text, std::size_t p, std::string_view x) {
-    return same_text(slice_text(text, p, 1), x);
+    return same_text(slice_view(text, p, 1), x);
 }
 
 bool alone_at(std::string_view text, std::string_view x, std::size_t p, Window window) {
@@ -211,16 +293,27 @@ bool nowhere_in(std::string_view text, std::string_view x, Window window) {
     return true;
 }
 
-ModelFindings decode_model_number(std::string_view text) {
-    const std::string read = slice_text(text, 1, model_number_positions);
-    ModelFindings findings;
+ModelFindingViews find_model_findings(std::string_view text) {
+    const Positions read(text);
+    ModelFindingViews findings;
     for (const RuleGroup& group : rule_groups) {
         for (const Rule& rule : group.rules) {
             if (holds(read, rule)) {
-                findings.*group.row =
-                    ModelFinding{std::string(rule.outcome.cell), std::string(rule.outcome.line)};
+                findings[group.row] = ModelFindingView{rule.outcome.cell, rule.outcome.line};
                 break;
             }
+        }
+    }
+    return findings;
+}
+
+ModelFindings decode_model_number(std::string_view text) {
+    const ModelFindingViews views = find_model_findings(text);
+    ModelFindings findings;
+    for (std::size_t row = 0; row < model_row_count; ++row) {
+        if (views[row]) {
+            findings.*(model_row_names[row].finding) =
+                ModelFinding{std::string(views[row]->cell), std::string(views[row]->line)};
         }
     }
     return findings;

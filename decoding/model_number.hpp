@@ -9,6 +9,7 @@
 // accepted only where it stands exactly once. The rules themselves are tables of data in
 // model_number.cpp, written with the three terms below. Only positions 1 to 11 are read.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -37,6 +38,36 @@ inline bool operator==(const ModelFinding& a, const ModelFinding& b) {
 }
 
 ModelFindings decode_model_number(std::string_view text);
+
+// The same findings without copying or allocating, for callers that decode many numbers:
+// views into the rules' fixed texts, one optional finding per row, top to bottom.
+struct ModelFindingView {
+    std::string_view cell;
+    std::string_view line;
+};
+inline constexpr std::size_t model_row_count = 8;
+using ModelFindingViews = std::array<std::optional<ModelFindingView>, model_row_count>;
+ModelFindingViews find_model_findings(std::string_view text);
+
+// The rows top to bottom: where ModelFindings keeps each row's finding, and the name the
+// model frame gives the row (its line shows the name and " :" while it has no finding).
+// Two names differ from the word that their findings' lines begin with: the seats row is
+// "Seat Type" ("Seats : 2+2") and the transmission row "Transmission" ("Transmission Type :
+// Manual").
+struct ModelRowName {
+    std::optional<ModelFinding> ModelFindings::*finding;
+    std::string_view name;
+};
+inline constexpr std::array<ModelRowName, model_row_count> model_row_names{{
+    {&ModelFindings::roof, "Roof"},
+    {&ModelFindings::engine, "Engine"},
+    {&ModelFindings::drive, "Drive"},
+    {&ModelFindings::seats, "Seat Type"},
+    {&ModelFindings::trim, "Trim"},
+    {&ModelFindings::transmission, "Transmission"},
+    {&ModelFindings::engine_type, "Engine Type"},
+    {&ModelFindings::country, "Country"},
+}};
 
 // The rules read positions 1 to model_number_positions of the text and nothing after them.
 inline constexpr std::size_t model_number_positions = 11;

@@ -44,10 +44,6 @@ LeadByte read_lead_byte(unsigned char lead) {
     return {0, 0, 0}; // 80..C1 and F5..FF
 }
 
-char to_ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::size_t character_size(std::string_view text, std::size_t at) {
@@ -70,6 +66,10 @@ std::size_t character_size(std::string_view text, std::size_t at) {
 }
 
 std::string slice_text(std::string_view text, std::size_t start, std::size_t length) {
+    return std::string(slice_view(text, start, length));
+}
+
+std::string_view slice_view(std::string_view text, std::size_t start, std::size_t length) {
     if (start == 0 || length == 0) {
         return {};
     }
@@ -84,19 +84,7 @@ std::string slice_text(std::string_view text, std::size_t start, std::size_t len
     for (std::size_t taken = 0; taken < length && at < text.size(); ++taken) {
         at += character_size(text, at);
     }
-    return std::string(text.substr(first, at - first));
-}
-
-bool same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (to_ascii_lower(a[i]) != to_ascii_lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return text.substr(first, at - first);
 }
 
 } // namespace platewise

@@ -24,6 +24,7 @@
 // through unchanged. The bytes after it are read afresh, so one bad byte never swallows
 // the good characters that follow it.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,8 +41,55 @@ std::size_t character_size(std::string_view text, std::size_t at);
 // character it returns, so the cost does not depend on how long the text is.
 std::string slice_text(std::string_view text, std::size_t start, std::size_t length);
 
+// The same characters as slice_text, as a view into `text`: nothing is copied or allocated.
+std::string_view slice_view(std::string_view text, std::size_t start, std::size_t length);
+
+// Where the first `Count` characters of `text` begin: element i is the byte offset of
+// character i + 1, or text.size() when the text has no such character; element Count is
+// where character Count ends. So the characters from position p, n of them, are
+// text.substr(starts[p - 1], starts[p - 1 + n] - starts[p - 1]) for p + n - 1 <= Count.
+// Reads only as far as character Count and allocates nothing.
+template <std::size_t Count>
+constexpr std::array<std::size_t, Count + 1> character_starts(std::string_view text) {
+    std::array<std::size_t, Count + 1> starts{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < Count; ++i) {
+        starts[i] = at;
+        if (at < text.size()) {
+            at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : character_size(text, at);
+        }
+    }
+    starts[Count] = at;
+    return starts;
+}
+
+// True when the first `count` bytes of `text` (all of it when shorter) are ASCII, so that
+// each of them is one character: the common case, which needs no walk through the text.
+inline bool leading_bytes_are_ascii(std::string_view text, std::size_t count) {
+    const std::size_t head = text.size() < count ? text.size() : count;
+    unsigned char bits = 0;
+    for (std::size_t i = 0; i < head; ++i) {
+        bits |= static_cast<unsigned char>(text[i]);
+    }
+    return bits < 0x80;
+}
+
 // True when the two whole texts are equal, ignoring the case of the ASCII letters A-Z only.
 // Every other character, including accented and other non-ASCII letters, compares exactly.
-bool same_text(std::string_view a, std::string_view b);
+// Defined here so that the rules' many one-letter comparisons cost no call.
+constexpr bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace platewise

@@ -128,4 +128,31 @@ std::array<std::string, 10> cut_vin(std::string_view vin_text);
 std::optional<std::string> decode_vin_cell(int field, std::string_view cell_text,
                                            std::string_view vin_text);
 
+// The same pieces and lines without copying or allocating, for callers that decode many
+// VINs: views into the typed text and into the fixed tables.
+
+// The ten pieces of cut_vin, as views into `vin_text`.
+std::array<std::string_view, 10> cut_vin_views(std::string_view vin_text);
+
+// A description line as two views: `fixed` (a table text, or the serial prefix) followed by
+// `echoed` (the serial cell text as it stands; empty for fields 1 to 9).
+struct VinLine {
+    std::string_view fixed;
+    std::string_view echoed;
+};
+
+std::string to_string(const VinLine& line);
+
+// The line that decode_vin_cell gives, or no result, under the same rules.
+std::optional<VinLine> find_vin_line(int field, std::string_view cell_text,
+                                     std::string_view vin_text);
+
+// A whole VIN at once: its ten pieces and, for each, the line that find_vin_line gives for
+// that piece in its own field.
+struct DecodedVin {
+    std::array<std::string_view, 10> pieces;
+    std::array<std::optional<VinLine>, 10> lines;
+};
+DecodedVin decode_vin(std::string_view vin_text);
+
 } // namespace platewise
