@@ -48,5 +48,36 @@ fi
 
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or dpkg (a desktop's automatic updates, often right after the first boot) may
+# hold the package lock: wait for it, up to APT_LOCK_WAIT seconds (default 5 minutes), and
+# say what is waited for. apt-get install waits by itself (DPkg::Lock::Timeout); apt-get
+# update does not wait for the lock of the package lists, so it is tried again every 5 s.
+lock_wait=${APT_LOCK_WAIT:-300}
+apt_get() {
+    local deadline=$((SECONDS + lock_wait)) timeout=0 errors holder
+    errors=$(mktemp)
+    while true; do
+        if $sudo apt-get -o "DPkg::Lock::Timeout=$timeout" "$@" 2>"$errors"; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 0
+        fi
+        if ! grep -q '^E: Could not get lock' "$errors" || [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [ "$timeout" -eq 0 ]; then
+            # apt names the lock and, when it can, the process that holds it.
+            holder=$(sed -n 's/^E: Could not get lock \([^ ]*\)\. It is held by process \([0-9]*\) (\(.*\))$/\3 (process \2) to release \1/p;T;q' "$errors")
+            echo "apt-get $1: waiting up to $lock_wait s for" \
+                "${holder:-another package manager to release the package lock} ..." >&2
+        else
+            sleep 5
+        fi
+        timeout=$((deadline - SECONDS > 1 ? deadline - SECONDS : 1))
+    done
+}
+
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
