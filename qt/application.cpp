@@ -15,7 +15,7 @@ namespace platewise {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Platewise"));
     setApplicationVersion(QString::fromUtf8(release_version));
-    setDesktopFileName(QStringLiteral("platewise"));
+    setDesktopFileName(QStringLiteral("io.github.platewise.platewise"));
     register_design_fonts();
 }
 
