@@ -13,12 +13,12 @@
 
 namespace platewise::win32 {
 
-struct ControlKind {
+struct ControlNumbering {
     std::string_view prefix;
     int first_id;
 };
 
-inline constexpr std::array<ControlKind, 5> control_kinds{{
+inline constexpr std::array<ControlNumbering, 5> control_numbering{{
     {"Label", 1000},
     {"Text", 2000},
     {"Command", 3000},
@@ -28,7 +28,7 @@ inline constexpr std::array<ControlKind, 5> control_kinds{{
 
 // The control number of a name such as "Label25", or 0 for a name of no known kind.
 constexpr int control_id(std::string_view name) {
-    for (const ControlKind& kind : control_kinds) {
+    for (const ControlNumbering& kind : control_numbering) {
         if (!name.starts_with(kind.prefix))
             continue;
         int number = 0;
@@ -44,16 +44,20 @@ struct MenuEntryId {
     int id;
 };
 
-// The menu entries that carry a command.
-inline constexpr std::array<MenuEntryId, 4> menu_entry_ids{{
+// Every entry of the menu bar: the entries that carry a command, and the titles that only
+// open their menus and the separator, which carry a number so that the bar can be read
+// back by name.
+inline constexpr std::array<MenuEntryId, 7> menu_entry_ids{{
     {"Exit", 101},
     {"DataPlateLocation", 102},
     {"VINMode", 103},
     {"About", 104},
+    {"Exit1", 105},
+    {"Help", 106},
+    {"Bar1", 107},
 }};
 
-// The menu number of an entry such as "Exit", or 0 for a title that only opens its menu or
-// the separator.
+// The menu number of an entry such as "Exit", or 0 for a name of no entry.
 constexpr int menu_entry_id(std::string_view name) {
     for (const MenuEntryId& entry : menu_entry_ids) {
         if (entry.name == name)
@@ -68,7 +72,7 @@ constexpr MenuCommand menu_command(int id) {
         if (menu_entry_id(title.title.name) == id)
             return title.title.command;
         for (const MenuEntry& item : title.items) {
-            if (!item.separator && menu_entry_id(item.name) == id)
+            if (menu_entry_id(item.name) == id)
                 return item.command;
         }
     }

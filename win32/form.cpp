@@ -2,6 +2,9 @@
 
 #include "screens/twips.hpp"
 #include "screens/window_placement.hpp"
+#include "win32/accessible_object.hpp"
+#include "win32/control_classes.hpp"
+#include "win32/control_colours.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/program_resource.hpp"
 #include "win32/run_time_error.hpp"
@@ -9,11 +12,15 @@
 #include "win32/text_conversion.hpp"
 #include "win32/window_class.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace platewise::win32 {
+
+std::wstring window_class_name(const WindowDescription& window) {
+    return L"Platewise" + to_wide(window.name);
+}
 
 DWORD window_style(const WindowFrame& frame) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
@@ -34,7 +41,8 @@ int font_height(const DesignFont& font, UINT dpi) {
     return -static_cast<int>(std::lround(font.points * dpi / 72.0));
 }
 
-Form::Form(const FormDefinition& definition) : definition_(definition) {}
+Form::Form(const WindowDescription& description, CommandRouter& commands)
+    : description_(description), commands_(commands), class_name_(window_class_name(description)) {}
 
 Form::~Form() {
     // No run-time error from a destructor: a window that cannot be destroyed goes with the
@@ -42,6 +50,8 @@ Form::~Form() {
     if (window_)
         DestroyWindow(window_);
     release_fonts();
+    for (const SolidBrush& solid : brushes_)
+        DeleteObject(solid.brush);
 }
 
 void Form::bring_to_front() {
@@ -57,33 +67,84 @@ void Form::open() {
     bring_to_front();
 }
 
-void Form::build() {}
-
 void Form::close() {
     if (window_)
         checked(DestroyWindow(window_), "DestroyWindow");
 }
 
-void Form::create_window(HWND owner, HMENU menu) {
-    register_window_class(definition_.window_class, window_procedure,
-                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const std::wstring title = to_wide(definition_.title);
-    checked(CreateWindowExW(window_ex_style(definition_.frame), definition_.window_class,
-                            title.c_str(), window_style(definition_.frame), CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, menu,
-                            GetModuleHandleW(nullptr), this),
+void Form::build() {
+    create_window();
+    controls_.reserve(description_.controls.size());
+    for (const ControlDescription& control : description_.controls)
+        add_control(control);
+    put_in_tab_order();
+}
+
+void Form::create_window() {
+    register_window_class(class_name_.c_str(), window_procedure,
+                          reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(
+                              background_colour(description_.background) + 1)));
+    HWND owner = nullptr;
+    if (!description_.frame.taskbar_button) {
+        if (!taskbarless_owner_)
+            taskbarless_owner_ = std::make_unique<HiddenOwner>();
+        owner = taskbarless_owner_->handle();
+    }
+    const HMENU menu = description_.menu_bar.empty() ? nullptr : build_menu_bar();
+    const std::wstring title = to_wide(description_.title);
+    checked(CreateWindowExW(window_ex_style(description_.frame), class_name_.c_str(), title.c_str(),
+                            window_style(description_.frame), CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, owner, menu, GetModuleHandleW(nullptr),
+                            this),
             "CreateWindowExW");
     dpi_ = GetDpiForWindow(window_);
+    // Focus marks as the last input asks: hidden after the mouse, until the keyboard is used.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
     place_on_screen();
     set_icons();
 }
 
+HMENU Form::build_menu_bar() const {
+    const HMENU bar = checked(CreateMenu(), "CreateMenu");
+    // Each entry carries the number of its name, the titles of menus too, so that the
+    // choice of an entry finds its command and the bar can be read back by name.
+    const auto append = [](HMENU menu, const MenuEntry& entry, HMENU items) {
+        const std::wstring caption = to_wide(entry.caption);
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_FTYPE;
+        item.wID = static_cast<UINT>(menu_entry_id(entry.name));
+        item.fType = entry.separator ? MFT_SEPARATOR : MFT_STRING;
+        if (!entry.separator) {
+            item.fMask |= MIIM_STRING;
+            item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        }
+        if (items) {
+            item.fMask |= MIIM_SUBMENU;
+            item.hSubMenu = items;
+        }
+        checked(InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &item),
+                "InsertMenuItemW");
+    };
+    for (const MenuTitle& title : description_.menu_bar) {
+        // A title without a menu is a command on the bar itself.
+        HMENU items = nullptr;
+        if (!title.items.empty()) {
+            items = checked(CreatePopupMenu(), "CreatePopupMenu");
+            for (const MenuEntry& item : title.items)
+                append(items, item, nullptr);
+        }
+        append(bar, title.title, items);
+    }
+    return bar;
+}
+
 void Form::place_on_screen() {
     // The client area's corner goes to its place; the frame and the menu bar lie outside.
-    const int left = pixels(definition_.client_left);
-    const int top = pixels(definition_.client_top);
-    RECT frame{left, top, left + pixels(definition_.client_width),
-               top + pixels(definition_.client_height)};
+    const TwipsBox& client = description_.client;
+    const int left = pixels(client.left);
+    const int top = pixels(client.top);
+    RECT frame{left, top, left + pixels(client.width), top + pixels(client.height)};
     checked(
         AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
                                  GetMenu(window_) != nullptr,
@@ -106,28 +167,53 @@ void Form::place_on_screen() {
 }
 
 void Form::set_icons() {
-    const HICON large = load_icon(definition_.icon, GetSystemMetricsForDpi(SM_CXICON, dpi_));
-    const HICON small = load_icon(definition_.icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi_));
+    const HICON large = load_icon(description_.icon, GetSystemMetricsForDpi(SM_CXICON, dpi_));
+    const HICON small = load_icon(description_.icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi_));
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-HWND Form::add_control(const wchar_t* window_class, std::string_view name, std::string_view text,
-                       DWORD style, DWORD ex_style, TwipsBox box, const DesignFont& font) {
-    const std::wstring caption = to_wide(text);
-    const HWND control = checked(
-        CreateWindowExW(ex_style, window_class, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
-                        pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height),
-                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(name))),
-                        GetModuleHandleW(nullptr), nullptr),
-        "CreateWindowExW");
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(font)), FALSE);
-    controls_.push_back({control, box, font});
-    return control;
+RECT Form::pixel_box(const ControlDescription& control) const {
+    const TwipsBox box = box_on_client_area(description_, control);
+    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-HWND Form::control(std::string_view name) const {
-    return checked(GetDlgItem(window_, control_id(name)), "GetDlgItem");
+void Form::add_control(const ControlDescription& control) {
+    const ControlClass& kind = control_class(control.kind);
+    if (kind.register_class)
+        kind.register_class();
+    const std::wstring caption = to_wide(control.caption);
+    const RECT box = pixel_box(control);
+    // Its number from its name; the box's right and bottom hold its width and height.
+    const HWND window = checked(
+        CreateWindowExW(kind.ex_style, kind.window_class, caption.c_str(), control_style(control),
+                        box.left, box.top, box.right, box.bottom, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(control.name))),
+                        GetModuleHandleW(nullptr), nullptr),
+        "CreateWindowExW");
+    controls_.push_back({window, &control});
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(control.font)), FALSE);
+    describe_to_screen_readers(window, control);
+    if (kind.finish)
+        kind.finish(window, control);
+}
+
+void Form::put_in_tab_order() {
+    // Tab follows the controls from the top of their z-order, which is the order they were
+    // made in: each tab stop goes right after the one before it in the order of the tab
+    // indexes.
+    std::vector<PlacedControl> stops;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
+                 [](const PlacedControl& placed) { return placed.description->tab_stop; });
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return a.description->tab_index < b.description->tab_index;
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        checked(SetWindowPos(stops[i].window, stops[i - 1].window, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+                "SetWindowPos");
+    }
+    focus_ = stops.empty() ? nullptr : stops.front().window;
 }
 
 int Form::pixels(int twips) const {
@@ -161,21 +247,68 @@ void Form::lay_out(UINT dpi) {
     fonts_.clear();
     dpi_ = dpi;
     for (const PlacedControl& placed : controls_) {
-        SetWindowPos(placed.window, nullptr, pixels(placed.box.left), pixels(placed.box.top),
-                     pixels(placed.box.width), pixels(placed.box.height),
+        const RECT box = pixel_box(*placed.description);
+        SetWindowPos(placed.window, nullptr, box.left, box.top, box.right, box.bottom,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(placed.font)),
-                     TRUE);
+        SendMessageW(placed.window, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(font_for(placed.description->font)), TRUE);
     }
     for (const ScaledFont& scaled : old_fonts)
         DeleteObject(scaled.font);
     set_icons();
 }
 
-HBRUSH Form::colour_static(HWND, HDC dc) {
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return GetSysColorBrush(COLOR_BTNFACE);
+const ControlDescription* Form::description_of(HWND control) const {
+    for (const PlacedControl& placed : controls_) {
+        if (placed.window == control)
+            return placed.description;
+    }
+    return nullptr;
+}
+
+HBRUSH Form::brush_for(COLORREF colour) {
+    if (colour == GetSysColor(COLOR_BTNFACE))
+        return GetSysColorBrush(COLOR_BTNFACE);
+    for (const SolidBrush& solid : brushes_) {
+        if (solid.colour == colour)
+            return solid.brush;
+    }
+    const HBRUSH brush = checked(CreateSolidBrush(colour), "CreateSolidBrush");
+    brushes_.push_back({colour, brush});
+    return brush;
+}
+
+HBRUSH Form::colour_static(HWND control, HDC dc) {
+    const ControlDescription* described = description_of(control);
+    const SolidColours colours =
+        solid_colours(described ? described->colours : ControlColours::standard);
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.background);
+    return brush_for(colours.background);
+}
+
+HWND Form::focused_button() const {
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(window_, focus))
+        return nullptr;
+    const auto code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? focus : nullptr;
+}
+
+bool Form::route_command(WPARAM wparam, LPARAM lparam) {
+    if (lparam == 0) {
+        // A menu entry (or IDOK and IDCANCEL of the dialog keys, which run nothing).
+        if (HIWORD(wparam) == 0)
+            commands_.run(menu_command(LOWORD(wparam)));
+        return true;
+    }
+    // A press: BN_CLICKED of a button, STN_CLICKED of a link (both 0).
+    const ControlDescription* pressed = description_of(reinterpret_cast<HWND>(lparam));
+    if (!pressed)
+        return false;
+    if (HIWORD(wparam) == BN_CLICKED)
+        commands_.run(pressed->command);
+    return true;
 }
 
 LRESULT Form::default_handling(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -188,9 +321,32 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+    case WM_COMMAND:
+        if (route_command(wparam, lparam))
+            return 0;
+        break;
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<LRESULT>(
             colour_static(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam)));
+    case WM_SETCURSOR:
+        // The pointer over a link is its own.
+        if (const ControlDescription* control = description_of(reinterpret_cast<HWND>(wparam));
+            control && control->kind == ControlKind::link && control->resource) {
+            SetCursor(load_icon(*control->resource, GetSystemMetricsForDpi(SM_CXCURSOR, dpi_)));
+            return TRUE;
+        }
+        break;
+    case DM_GETDEFID:
+        // No default button: Enter presses the button that has the focus, and nothing
+        // while a text box has it.
+        if (const HWND button = focused_button())
+            return MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
+        return 0;
+    case WM_GETOBJECT:
+        if (const auto answer =
+                answer_accessible_object(window_, wparam, lparam, accessible_facts(description_)))
+            return *answer;
+        break;
     case WM_DPICHANGED: {
         const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(window_, nullptr, suggested.left, suggested.top,

@@ -1,48 +1,38 @@
 #pragma once
 
-// What the program's three top-level windows share: a window placed and sized as its table
-// says, with controls at their twips positions and in their fonts, converted for the
-// window's own DPI and converted again when the window moves to a screen of another DPI.
-// Nothing is laid out again when the window is resized.
+// Any window of the descriptions, drawn on Windows: the window itself (its class named
+// after the window, title, icon, frame, place and background), its menu bar, and every
+// control made by its kind's row (control_classes.hpp), placed and sized from its twips
+// for the window's own DPI, in its font and colours, described to screen readers, and in
+// the tab order of its tab indexes. A control's press and a menu entry's choice go to the
+// commands' router. Moved to a screen of another DPI, the window lays its controls out
+// again from their twips; nothing is laid out again when it is resized.
 //
 // The window is created when the form opens and destroyed when it closes; the Form object
 // outlives it, so that the next opening builds the window anew.
 
-#include "screens/program_resources.hpp"
-#include "screens/window_style.hpp"
+#include "screens/window_description.hpp"
+#include "win32/command_router.hpp"
+#include "win32/hidden_owner.hpp"
 #include "win32/windows_api.hpp"
 
-#include <string_view>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platewise::win32 {
 
-// A control's box in twips, from the top-left corner of the window's client area.
-struct TwipsBox {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// A top-level window as its table describes it.
-struct FormDefinition {
-    const wchar_t* window_class;
-    const char* title;
-    WindowFrame frame;
-    ProgramResource icon;
-    // The client area's top-left corner on the screen, and its size, in twips.
-    int client_left;
-    int client_top;
-    int client_width;
-    int client_height;
-};
+// The window class of a window: "Platewise" and its name, such as PlatewiseForm1.
+std::wstring window_class_name(const WindowDescription& window);
 
 class Form {
 public:
+    Form(const WindowDescription& description, CommandRouter& commands);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form();
+
+    const WindowDescription& description() const { return description_; }
 
     // The window, or null while the form is closed.
     HWND handle() const { return window_; }
@@ -58,76 +48,78 @@ public:
     // Destroys the window if it is open; does nothing otherwise.
     void close();
 
+    // A control of the open window and its description, in the order of the description.
+    struct PlacedControl {
+        HWND window;
+        const ControlDescription* description;
+    };
+    const std::vector<PlacedControl>& controls() const { return controls_; }
+
 protected:
-    explicit Form(const FormDefinition& definition);
-
-    // Creates the window and its controls, for open(); a form built once, when it is
-    // made, needs none.
-    virtual void build();
-
-    // Creates the window, hidden, with its client area at its place on the screen (moved
-    // the least to lie inside the screen's work area). A form without a taskbar button of
-    // its own needs `owner`, a window that is never shown.
-    void create_window(HWND owner = nullptr, HMENU menu = nullptr);
-
-    // Creates a visible child control named as in the tables ("Label25"); its number is
-    // control_id(name).
-    HWND add_control(const wchar_t* window_class, std::string_view name, std::string_view text,
-                     DWORD style, DWORD ex_style, TwipsBox box, const DesignFont& font);
-
-    // The child control of that name.
-    HWND control(std::string_view name) const;
-
-    // The control that takes the keyboard focus when the window is activated, until the user
-    // moves the focus elsewhere.
-    void set_focus_control(HWND control) { focus_ = control; }
+    // Creates the window, hidden, with its menu bar and its controls; its first tab stop
+    // takes the keyboard focus when the window is activated.
+    void build();
 
     // The window's messages; what a form does not handle goes to default_handling.
     virtual LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT default_handling(UINT message, WPARAM wparam, LPARAM lparam);
 
-    // Colours a static control (WM_CTLCOLORSTATIC): labels stand on the button face and
-    // write in the button text colour.
-    virtual HBRUSH colour_static(HWND control, HDC dc);
-
-    // Pixels for twips at the window's DPI.
-    int pixels(int twips) const;
-    UINT dpi() const { return dpi_; }
+    // The control that takes the keyboard focus when the window is activated, until the user
+    // moves the focus elsewhere.
+    HWND focus_control() const { return focus_; }
 
 private:
-    struct PlacedControl {
-        HWND window;
-        TwipsBox box;
-        DesignFont font;
-    };
     struct ScaledFont {
         DesignFont design;
         HFONT font;
+    };
+    struct SolidBrush {
+        COLORREF colour;
+        HBRUSH brush;
     };
 
     static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam);
     LRESULT dispatch(UINT message, WPARAM wparam, LPARAM lparam);
+    void create_window();
+    HMENU build_menu_bar() const;
+    void add_control(const ControlDescription& control);
+    void put_in_tab_order();
     void place_on_screen();
     void set_icons();
     void lay_out(UINT dpi);
+    RECT pixel_box(const ControlDescription& control) const;
+    int pixels(int twips) const;
     HFONT font_for(const DesignFont& design);
     void release_fonts();
+    const ControlDescription* description_of(HWND control) const;
+    HBRUSH colour_static(HWND control, HDC dc);
+    HBRUSH brush_for(COLORREF colour);
+    HWND focused_button() const;
+    bool route_command(WPARAM wparam, LPARAM lparam);
 
-    FormDefinition definition_;
+    const WindowDescription& description_;
+    CommandRouter& commands_;
+    std::wstring class_name_;
+    // The owner of a window without a taskbar button of its own: a window with an owner
+    // has none, and an owner that is never shown leaves the window free to lie behind the
+    // main window, to stay when the main window is minimized, and to be closed on its own.
+    std::unique_ptr<HiddenOwner> taskbarless_owner_;
     HWND window_ = nullptr;
     HWND focus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<PlacedControl> controls_;
     std::vector<ScaledFont> fonts_;
+    std::vector<SolidBrush> brushes_;
 };
 
-// The window styles that give a frame of the tables: the title bar with its system menu and
-// the buttons the frame names, a sizable border or a fixed dialog border.
+// The window styles that give a frame of the descriptions: the title bar with its system
+// menu and the buttons the frame names, a sizable border or a fixed dialog border.
 DWORD window_style(const WindowFrame& frame);
 DWORD window_ex_style(const WindowFrame& frame);
 
-// A font of the tables at a DPI: its height in pixels, negative as CreateFontW takes it.
+// A font of the descriptions at a DPI: its height in pixels, negative as CreateFontW takes
+// it.
 int font_height(const DesignFont& font, UINT dpi);
 
 } // namespace platewise::win32

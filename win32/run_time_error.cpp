@@ -9,7 +9,7 @@ namespace platewise::win32 {
 
 namespace {
 
-bool ending = false;
+RunTimeErrorReports reports;
 
 std::wstring text_of_current_exception() {
     try {
@@ -34,18 +34,17 @@ void show_run_time_error(const std::wstring& text) {
 RunTimeErrorReport report_run_time_error = show_run_time_error;
 
 void end_after_run_time_error() noexcept {
-    if (ending)
+    if (!reports.report_this_one())
         return;
     try {
         report_run_time_error(text_of_current_exception());
     } catch (...) {
     }
-    ending = true;
     PostQuitMessage(run_time_error_exit_status);
 }
 
 bool ending_after_run_time_error() {
-    return ending;
+    return reports.any_reported();
 }
 
 } // namespace platewise::win32

@@ -7,15 +7,14 @@
 
 #include "win32/form.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace platewise::win32 {
 
 class SecondaryWindow {
 public:
-    explicit SecondaryWindow(std::function<std::unique_ptr<Form>()> make)
-        : make_(std::move(make)) {}
+    SecondaryWindow(const WindowDescription& description, CommandRouter& commands)
+        : description_(description), commands_(commands) {}
 
     void show() { object().open(); }
     void close() { object().close(); }
@@ -23,11 +22,12 @@ public:
 private:
     Form& object() {
         if (!form_)
-            form_ = make_();
+            form_ = std::make_unique<Form>(description_, commands_);
         return *form_;
     }
 
-    std::function<std::unique_ptr<Form>()> make_;
+    const WindowDescription& description_;
+    CommandRouter& commands_;
     std::unique_ptr<Form> form_;
 };
 

@@ -1,6 +1,7 @@
 #include "win32/web_address.hpp"
 
 #include "win32/system_library.hpp"
+#include "win32/text_conversion.hpp"
 #include "win32/windows_api.hpp"
 
 #include <shellapi.h>
@@ -14,5 +15,9 @@ void open_in_browser(const std::wstring& address) {
 }
 
 WebAddressOpener open_web_address = open_in_browser;
+
+void ShellWebBrowser::open_web_address(std::string_view address) {
+    win32::open_web_address(to_wide(address));
+}
 
 } // namespace platewise::win32

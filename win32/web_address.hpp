@@ -2,7 +2,10 @@
 
 // Opening a web address in the user's default browser, through the Windows shell.
 
+#include "screens/control_commands.hpp"
+
 #include <string>
+#include <string_view>
 
 namespace platewise::win32 {
 
@@ -13,8 +16,14 @@ using WebAddressOpener = void (*)(const std::wstring& address);
 // failure to open the address is ignored without a message.
 void open_in_browser(const std::wstring& address);
 
-// What a click on the About window's web address calls: open_in_browser, unless the program
-// is run under a test that records the calls instead.
+// What opening the web address calls: open_in_browser, unless the program is run under a
+// test that records the calls instead.
 extern WebAddressOpener open_web_address;
+
+// The browser of the control commands: open_web_address.
+class ShellWebBrowser final : public WebBrowser {
+public:
+    void open_web_address(std::string_view address) override;
+};
 
 } // namespace platewise::win32

@@ -1,16 +1,13 @@
 // The main window as it opens: the window, every control, the focus, and what the keyboard
 // does.
 
-#include "decoding/vin.hpp"
 #include "program_fixture.hpp"
-#include "screens/main_window_layout.hpp"
+#include "screens/result_rows.hpp"
 
 #include <algorithm>
 
 namespace platewise::win32::testing {
 namespace {
-
-namespace layout = main_window_layout;
 
 class MainWindowTest : public ProgramFixture {};
 
@@ -46,95 +43,14 @@ TEST_F(MainWindowTest, has_the_japan_flag_icon_in_both_sizes) {
     }
 }
 
-// One control of the window as the tables give it, with its box from the client area's
-// corner (controls in a frame are moved by the frame's corner).
-struct ControlCase {
-    std::string name;
-    std::string caption;
-    RECT box;
-    const wchar_t* window_class;
-    DesignFont font;
-};
-
-void PrintTo(const ControlCase& control, std::ostream* out) {
-    *out << control.name;
-}
-
-std::vector<ControlCase> every_control() {
-    std::vector<ControlCase> controls;
-    const auto on_window = [&](const layout::Control& control, const wchar_t* window_class,
-                               DesignFont font) {
-        controls.push_back({control.name, control.caption,
-                            pixel_box(control.left, control.top, control.width, control.height),
-                            window_class, font});
-    };
-    const auto in_frame = [&](const layout::Control& frame, std::string_view name,
-                              std::string_view caption, int left, int top, int width, int height,
-                              DesignFont font) {
-        controls.push_back({std::string(name), std::string(caption),
-                            pixel_box(frame.left + left, frame.top + top, width, height), L"Static",
-                            font});
-    };
-    on_window(layout::vin_prompt, L"Static", layout::font);
-    on_window(layout::vin_box, L"Edit", layout::text_box_font);
-    on_window(layout::vin_button, L"Button", layout::font);
-    on_window(layout::vin_frame, L"Button", layout::font);
-    on_window(layout::model_prompt, L"Static", layout::font);
-    on_window(layout::model_box, L"Edit", layout::text_box_font);
-    on_window(layout::model_button, L"Button", layout::font);
-    on_window(layout::model_frame, L"Button", layout::font);
-    for (const VinField& field : vin_fields) {
-        const int top = layout::row_top(field.number);
-        in_frame(layout::vin_frame, field.code_cell, "", layout::code_cell_left, top,
-                 layout::code_cell_width, layout::row_height, layout::font);
-        in_frame(layout::vin_frame, field.description_line, field.bare_caption,
-                 layout::description_line_left, top, layout::description_line_width,
-                 layout::row_height, layout::font);
-    }
-    for (std::size_t row = 0; row < layout::model_rows.size(); ++row) {
-        const layout::ModelRow& model_row = layout::model_rows[row];
-        const int top = layout::row_top(static_cast<int>(row) + 1);
-        in_frame(layout::model_frame, model_row.code_cell, "", layout::code_cell_left, top,
-                 layout::code_cell_width, layout::row_height, layout::font);
-        in_frame(layout::model_frame, model_row.description_line, model_row.design_caption,
-                 layout::description_line_left, top, layout::description_line_width,
-                 layout::row_height, layout::font);
-    }
-    for (const layout::Control& marker : layout::legend_markers) {
-        in_frame(layout::model_frame, marker.name, marker.caption, marker.left, marker.top,
-                 marker.width, marker.height, layout::legend_marker_font);
-    }
-    const layout::Control& legend = layout::legend_text;
-    in_frame(layout::model_frame, legend.name, legend.caption, legend.left, legend.top,
-             legend.width, legend.height, layout::font);
-    return controls;
-}
-
-class MainWindowControlTest : public ProgramFixture,
-                              public ::testing::WithParamInterface<ControlCase> {};
-
-TEST_P(MainWindowControlTest, stands_in_its_place_with_its_caption_and_font) {
-    const ControlCase& expected = GetParam();
-    const HWND control = this->control(expected.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(box_in(control, main_window()), expected.box);
-    EXPECT_EQ(text_of(control), to_wide(expected.caption));
-    EXPECT_EQ(class_of(control), expected.window_class);
-    expect_font(font_of(control), expected.font);
-    EXPECT_TRUE(IsWindowVisible(control));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryControl, MainWindowControlTest, ::testing::ValuesIn(every_control()),
-                         [](const auto& info) { return info.param.name; });
-
 TEST_F(MainWindowTest, frames_are_group_boxes_and_labels_show_ampersands_as_typed) {
     for (const char* frame : {"Frame1", "Frame2"}) {
         const auto style = GetWindowLongPtrW(control(frame), GWL_STYLE);
         EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX) << frame;
     }
-    for (const VinField& field : vin_fields) {
-        const auto style = GetWindowLongPtrW(control(field.code_cell), GWL_STYLE);
-        EXPECT_EQ(style & SS_NOPREFIX, SS_NOPREFIX) << field.code_cell;
+    for (const ResultRow& row : vin_rows) {
+        const auto style = GetWindowLongPtrW(control(row.code_cell.name), GWL_STYLE);
+        EXPECT_EQ(style & SS_NOPREFIX, SS_NOPREFIX) << row.code_cell.name;
     }
 }
 

@@ -2,8 +2,6 @@
 // again, and "&Exit" and the close box closing all three windows in order.
 
 #include "program_fixture.hpp"
-#include "win32/about_window.hpp"
-#include "win32/data_plate_window.hpp"
 
 #include <functional>
 
@@ -67,7 +65,7 @@ TEST_F(MenuTest, bar_has_three_titles_and_about_acts_by_itself) {
 
 struct ShowCase {
     const char* entry;
-    const wchar_t* window_class;
+    std::wstring window_class;
     const wchar_t* title;
 };
 

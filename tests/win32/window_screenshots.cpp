@@ -5,6 +5,7 @@
 // writes windows-main.png (after a VIN and a model lookup), windows-about.png and
 // windows-data-plate.png. Each picture is the window's whole frame, read from the screen.
 
+#include "screens/program_descriptions.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/main_window.hpp"
 #include "win32/windows_api.hpp"
@@ -96,8 +97,8 @@ bool save_window(HWND window, const std::wstring& file) {
     return saved;
 }
 
-HWND window_of_class(const wchar_t* window_class) {
-    return FindWindowW(window_class, nullptr);
+HWND window_of(const platewise::WindowDescription& window) {
+    return FindWindowW(platewise::win32::window_class_name(window).c_str(), nullptr);
 }
 
 void choose(HWND main_window, std::string_view entry) {
@@ -134,11 +135,11 @@ int wmain(int argc, wchar_t** argv) {
         saved = save_window(main_window, folder + L"/windows-main.png");
 
         choose(main_window, "About");
-        saved = save_window(window_of_class(platewise::win32::about_window_class),
+        saved = save_window(window_of(platewise::about_window_description),
                             folder + L"/windows-about.png") &&
                 saved;
         choose(main_window, "DataPlateLocation");
-        saved = save_window(window_of_class(platewise::win32::data_plate_window_class),
+        saved = save_window(window_of(platewise::data_plate_window_description),
                             folder + L"/windows-data-plate.png") &&
                 saved;
     }

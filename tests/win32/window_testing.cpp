@@ -58,9 +58,9 @@ LOGFONTW font_of(HWND control) {
     return font;
 }
 
-std::vector<HWND> windows_of_class(const wchar_t* window_class) {
+std::vector<HWND> windows_of_class(const std::wstring& window_class) {
     struct Search {
-        const wchar_t* window_class;
+        std::wstring window_class;
         std::vector<HWND> found;
     } search{window_class, {}};
     EnumThreadWindows(

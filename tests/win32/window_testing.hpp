@@ -3,8 +3,10 @@
 // What the window tests share: the windows' controls found by their names, their places,
 // texts and fonts read back through the Win32 API, and the message queue emptied.
 
+#include "screens/program_descriptions.hpp"
 #include "screens/window_style.hpp"
 #include "win32/control_ids.hpp"
+#include "win32/form.hpp"
 #include "win32/text_conversion.hpp"
 #include "win32/windows_api.hpp"
 
@@ -16,6 +18,12 @@
 #include <vector>
 
 namespace platewise::win32::testing {
+
+// The window classes of the program's three windows.
+inline const std::wstring main_window_class = window_class_name(main_window_description);
+inline const std::wstring about_window_class = window_class_name(about_window_description);
+inline const std::wstring data_plate_window_class =
+    window_class_name(data_plate_window_description);
 
 // Handles every message waiting for this thread's windows. Returns true when a WM_QUIT was
 // among them, with its exit code in `exit_code`.
@@ -38,7 +46,7 @@ std::wstring class_of(HWND window);
 LOGFONTW font_of(HWND control);
 
 // The top-level windows of a window class that are open, visible or not.
-std::vector<HWND> windows_of_class(const wchar_t* window_class);
+std::vector<HWND> windows_of_class(const std::wstring& window_class);
 
 // The pixels of a length in twips, as the tables lay out the windows at 96 dpi.
 constexpr int pixels(int twips) {

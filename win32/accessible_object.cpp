@@ -1,0 +1,258 @@
+#include "win32/accessible_object.hpp"
+
+#include "win32/accessible_roles.hpp"
+#include "win32/system_error.hpp"
+#include "win32/system_library.hpp"
+#include "win32/text_conversion.hpp"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <string>
+
+namespace platewise::win32 {
+
+namespace {
+
+// The functions of COM and Active Accessibility that the objects need, loaded on first use.
+struct AccessibilityLibraries {
+    decltype(&CreateStdAccessibleObject) create_standard_object =
+        system_function<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                              "CreateStdAccessibleObject");
+    decltype(&LresultFromObject) lresult_from_object =
+        system_function<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+    decltype(&SysAllocStringLen) allocate_string =
+        system_function<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+
+    AccessibilityLibraries() {
+        // The object is handed over through COM: this thread joins a single-threaded
+        // apartment for the rest of the run (a thread already in one stays there).
+        const auto initialize =
+            system_function<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        (void)initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    }
+};
+
+const AccessibilityLibraries& libraries() {
+    static const AccessibilityLibraries loaded;
+    return loaded;
+}
+
+bool is_self(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+HRESULT text_answer(std::wstring_view text, BSTR* answer) {
+    if (!answer)
+        return E_POINTER;
+    *answer = nullptr;
+    if (text.empty())
+        return S_FALSE;
+    *answer = libraries().allocate_string(text.data(), static_cast<UINT>(text.size()));
+    return *answer ? S_OK : E_OUTOFMEMORY;
+}
+
+std::wstring own_text(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Windows' standard object for the window, with the role, name, description and value of
+// the window's description in place of its own.
+class DescribedObject final : public IAccessible {
+public:
+    DescribedObject(HWND window, const AccessibleFacts& facts, IAccessible* standard)
+        : window_(window), facts_(facts), standard_(standard) {}
+    DescribedObject(const DescribedObject&) = delete;
+    DescribedObject& operator=(const DescribedObject&) = delete;
+
+    // IUnknown. What the object is besides (IOleWindow, IEnumVARIANT) the standard
+    // object answers.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (!object)
+            return E_POINTER;
+        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
+            IsEqualIID(id, IID_IAccessible)) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return standard_->QueryInterface(id, object);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        return static_cast<ULONG>(InterlockedIncrement(&references_));
+    }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const auto left = static_cast<ULONG>(InterlockedDecrement(&references_));
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    // IDispatch, as the standard object.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        return standard_->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return standard_->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
+        return standard_->GetIDsOfNames(id, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* wrong_argument) override {
+        return standard_->Invoke(member, id, locale, flags, parameters, result, exception,
+                                 wrong_argument);
+    }
+
+    // What the description says.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (!is_self(child))
+            return standard_->get_accName(child, name);
+        return text_answer(facts_.name.empty() ? own_text(window_) : to_wide(facts_.name), name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (!is_self(child))
+            return standard_->get_accDescription(child, description);
+        return text_answer(to_wide(facts_.description), description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!is_self(child))
+            return standard_->get_accRole(child, role);
+        if (!role)
+            return E_POINTER;
+        role->vt = VT_I4;
+        role->lVal = system_role(facts_.role);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        if (!is_self(child) || !facts_.text_is_value)
+            return standard_->get_accValue(child, value);
+        return text_answer(own_text(window_), value);
+    }
+
+    // Everything else, as the standard object.
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return standard_->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return standard_->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        return standard_->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return standard_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return standard_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return standard_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return standard_->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        return standard_->get_accFocus(focus);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        return standard_->get_accSelection(selection);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return standard_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return standard_->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return standard_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return standard_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+        return standard_->accHitTest(left, top, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return standard_->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return standard_->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return standard_->put_accValue(child, value);
+    }
+
+private:
+    ~DescribedObject() { standard_->Release(); }
+
+    LONG references_ = 1;
+    HWND window_;
+    AccessibleFacts facts_;
+    IAccessible* standard_;
+};
+
+constexpr UINT_PTR accessible_subclass = 1;
+
+LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_GETOBJECT) {
+        const auto& control = *reinterpret_cast<const ControlDescription*>(data);
+        if (const auto answer =
+                answer_accessible_object(window, wparam, lparam, accessible_facts(control)))
+            return *answer;
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, described_control_procedure, accessible_subclass);
+    }
+    return DefSubclassProc(window, message, wparam, lparam);
+}
+
+} // namespace
+
+void describe_to_screen_readers(HWND window, const ControlDescription& control) {
+    checked(SetWindowSubclass(window, described_control_procedure, accessible_subclass,
+                              reinterpret_cast<DWORD_PTR>(&control)),
+            "SetWindowSubclass");
+}
+
+AccessibleFacts accessible_facts(const ControlDescription& control) {
+    return {control.accessible.role, control.accessible.name, control.accessible.description,
+            control.kind == ControlKind::code_cell};
+}
+
+AccessibleFacts accessible_facts(const WindowDescription& window) {
+    return {window.role, window.title, {}, false};
+}
+
+std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPARAM lparam,
+                                                const AccessibleFacts& facts) noexcept {
+    if (static_cast<LONG>(lparam) != OBJID_CLIENT)
+        return std::nullopt;
+    try {
+        const AccessibilityLibraries& loaded = libraries();
+        IAccessible* standard = nullptr;
+        if (FAILED(loaded.create_standard_object(window, OBJID_CLIENT, IID_IAccessible,
+                                                 reinterpret_cast<void**>(&standard))) ||
+            !standard)
+            return std::nullopt;
+        auto* object = new DescribedObject(window, facts, standard);
+        const LRESULT answer = loaded.lresult_from_object(IID_IAccessible, wparam, object);
+        object->Release();
+        // A failure is a COM error code, negative.
+        if (answer < 0)
+            return std::nullopt;
+        return answer;
+    } catch (...) {
+        // No screen reader's question ends the program: the window answers by itself.
+        return std::nullopt;
+    }
+}
+
+} // namespace platewise::win32

@@ -1,0 +1,40 @@
+#pragma once
+
+// Screen readers ask a window what it is with WM_GETOBJECT. The program's windows and
+// controls answer with an object of their own: the role, name and description that their
+// description gives, a code cell's piece as its value, and everything else (place, state,
+// focus, parent) as Windows' standard object for that window says.
+//
+// Active Accessibility (oleacc.dll) and COM are loaded on the first question, so that a
+// run that no screen reader looks at never loads them.
+
+#include "screens/window_description.hpp"
+#include "win32/windows_api.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace platewise::win32 {
+
+// What a screen reader is told of one window.
+struct AccessibleFacts {
+    AccessibleRole role = AccessibleRole::static_text;
+    std::string_view name; // empty: the window's own text, read when asked
+    std::string_view description;
+    bool text_is_value = false; // the window's text is its value, as a code cell's piece
+};
+
+AccessibleFacts accessible_facts(const ControlDescription& control);
+AccessibleFacts accessible_facts(const WindowDescription& window);
+
+// The answer to WM_GETOBJECT: for the client object (OBJID_CLIENT), the LRESULT of an
+// object told `facts`; nothing for any other object, or when the object cannot be made, so
+// that the window answers as it would by itself.
+std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPARAM lparam,
+                                                const AccessibleFacts& facts) noexcept;
+
+// Has a control answer WM_GETOBJECT as its description says, for as long as it lives.
+// `control` outlives the window (the descriptions are constants).
+void describe_to_screen_readers(HWND window, const ControlDescription& control);
+
+} // namespace platewise::win32
