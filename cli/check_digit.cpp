@@ -52,8 +52,12 @@ char upper(char c) {
 CheckDigitVerdict check_digit_verdict(std::string_view vin) {
     CheckDigitVerdict verdict;
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < vin.size() && characters <= vin_length; ++characters) {
-        at += character_size(vin, at);
+    if (leading_bytes_are_ascii(vin, vin_length + 1)) {
+        characters = vin.size();
+    } else {
+        for (std::size_t at = 0; at < vin.size() && characters <= vin_length; ++characters) {
+            at += character_size(vin, at);
+        }
     }
     if (characters != vin_length) {
         return verdict; // not 17 characters

@@ -63,6 +63,9 @@ CodeKind kind_of(std::string_view kept, std::uint64_t bytes, KindChoice choice) 
     if (kept.size() < bytes) {
         return CodeKind::vin; // more bytes than any 12 characters can take
     }
+    if (leading_bytes_are_ascii(kept, shortest_vin)) {
+        return kept.size() >= shortest_vin ? CodeKind::vin : CodeKind::model_number;
+    }
     const auto starts = character_starts<shortest_vin>(kept);
     return starts[shortest_vin - 1] < kept.size() ? CodeKind::vin : CodeKind::model_number;
 }

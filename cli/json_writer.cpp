@@ -2,6 +2,8 @@
 
 #include "cli/shown_text.hpp"
 
+#include <cstring>
+
 namespace platewise::cli {
 
 namespace {
@@ -20,11 +22,33 @@ void append_json_piece(Output& output, std::string_view piece) {
     output.append(piece.substr(run));
 }
 
-// A string made of a fixed text and a typed text that follows it.
+// True when `text` goes into a JSON string as it is: printable ASCII without quotes or
+// backslashes, as every fixed text of the rules is and nearly every typed code.
+bool plain_json(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void append_json_typed(Output& output, std::string_view typed) {
+    if (plain_json(typed)) {
+        output.append(typed);
+    } else {
+        for_each_shown_piece(typed,
+                             [&](std::string_view piece) { append_json_piece(output, piece); });
+    }
+}
+
+// A string made of a fixed text of the rules and a typed text that follows it. The fixed
+// texts are printable ASCII without quotes or backslashes (the tests hold them to it).
 void append_json_strings(Output& output, std::string_view fixed, std::string_view typed) {
     output.put('"');
-    append_json_piece(output, fixed);
-    for_each_shown_piece(typed, [&](std::string_view piece) { append_json_piece(output, piece); });
+    output.append(fixed);
+    append_json_typed(output, typed);
     output.put('"');
 }
 
@@ -54,7 +78,9 @@ void append_check_digit(Output& output, const CheckDigitVerdict& verdict) {
 } // namespace
 
 void append_json_string(Output& output, std::string_view text) {
-    append_json_strings(output, {}, text);
+    output.put('"');
+    append_json_typed(output, text);
+    output.put('"');
 }
 
 void JsonWriter::write(const DecodedCode& code) {
@@ -72,6 +98,10 @@ void JsonWriter::write(const DecodedCode& code) {
         if (row > 0) {
             output_.put(',');
         }
+        if (plain_json(shown.cell) && plain_json(shown.echoed)) {
+            write_plain_row(shown);
+            continue;
+        }
         output_.append("{\"field\":");
         append_json_strings(output_, shown.field, {});
         output_.append(",\"cell\":");
@@ -83,7 +113,7 @@ void JsonWriter::write(const DecodedCode& code) {
             append_json_strings(output_, shown.value_head(), shown.echoed);
         } else {
             output_.put('"');
-            append_json_piece(output_, shown.field);
+            output_.append(shown.field);
             output_.append(caption_colon);
             output_.append("\",\"value\":null");
         }
@@ -94,6 +124,46 @@ void JsonWriter::write(const DecodedCode& code) {
         append_check_digit(output_, code.check_digit);
     }
     output_.append("}\n");
+}
+
+// The common row, whose typed texts go into JSON as they are: composed straight into the
+// output buffer.
+void JsonWriter::write_plain_row(const DecodedRow& shown) {
+    constexpr std::string_view field_key = "{\"field\":\"";
+    constexpr std::string_view cell_key = "\",\"cell\":\"";
+    constexpr std::string_view line_key = "\",\"line\":\"";
+    constexpr std::string_view value_key = "\",\"value\":\"";
+    constexpr std::string_view no_value = "\",\"value\":null}";
+    constexpr std::string_view end = "\"}";
+    const std::string_view value = shown.decoded ? shown.value_head() : std::string_view{};
+    const std::size_t size = field_key.size() + shown.field.size() + cell_key.size() +
+                             shown.cell.size() + line_key.size() + shown.line.size() +
+                             shown.field.size() + caption_colon.size() + value_key.size() +
+                             value.size() + 2 * shown.echoed.size() + no_value.size();
+    char* const start = output_.space(size);
+    char* out = start;
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    put(field_key);
+    put(shown.field);
+    put(cell_key);
+    put(shown.cell);
+    put(line_key);
+    if (shown.decoded) {
+        put(shown.line);
+        put(shown.echoed);
+        put(value_key);
+        put(value);
+        put(shown.echoed);
+        put(end);
+    } else {
+        put(shown.field);
+        put(caption_colon);
+        put(no_value);
+    }
+    output_.advance(static_cast<std::size_t>(out - start));
 }
 
 } // namespace platewise::cli

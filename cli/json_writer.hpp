@@ -23,6 +23,8 @@ public:
     void write(const DecodedCode& code) override;
 
 private:
+    void write_plain_row(const DecodedRow& shown);
+
     Output& output_;
 };
 

@@ -38,6 +38,16 @@ public:
         buffer_[size_++] = c;
     }
 
+    // Room for `size` (at most `capacity`) bytes, written straight into the buffer; then
+    // advance() by as many as were written.
+    char* space(std::size_t size) {
+        if (size > capacity - size_) {
+            drain();
+        }
+        return buffer_.get() + size_;
+    }
+    void advance(std::size_t size) { size_ += size; }
+
     // Writes out everything held. False when a write has failed, now or before.
     bool flush();
 

@@ -54,6 +54,18 @@ void for_each_shown_piece(std::string_view text, Emit&& emit) {
     }
 }
 
+// True when `text` is its own shown form and all ASCII: printable characters other than the
+// backslash. Typed codes nearly always are.
+inline bool plain_ascii(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The shown form as a string.
 std::string shown_text(std::string_view text);
 

@@ -19,6 +19,9 @@ public:
     void write(const DecodedCode& code) override;
 
 private:
+    void write_plain_row(std::string_view cell, std::string_view line, std::string_view line_end);
+    void write_cell(std::string_view cell);
+
     Output& output_;
     bool first_ = true;
 };

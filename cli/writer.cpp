@@ -55,6 +55,10 @@ void append_number(Output& output, std::uint64_t number) {
 }
 
 void append_shown(Output& output, std::string_view text) {
+    if (plain_ascii(text)) {
+        output.append(text);
+        return;
+    }
     for_each_shown_piece(text, [&](std::string_view piece) { output.append(piece); });
 }
 

@@ -135,7 +135,8 @@ std::optional<VinLine> find_vin_line(int field, std::string_view cell_text,
 }
 
 DecodedVin decode_vin(std::string_view vin_text) {
-    DecodedVin decoded{cut_vin_views(vin_text), {}};
+    DecodedVin decoded;
+    decoded.pieces = cut_vin_views(vin_text);
     for (std::size_t k = 0; k < code_tables.size(); ++k) {
         decoded.lines[k] = look_up(k, decoded.pieces[k]);
     }
