@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build tree and checks it as Debian does:
+# Builds the Debian packages (tools/build-debian-package.sh: source, binary and -dbgsym,
+# with the tests run during the build) and checks them as Debian does:
 #   tools/check-package.sh              lintian and hardening-check
 #   tools/check-package.sh --piuparts   the same, then piuparts (needs root and the network)
 #
-# - lintian (--pedantic, info tags shown): any error or warning fails.
+# - lintian --pedantic on the .changes, that is the source package, the binary package and
+#   the -dbgsym package (info tags shown): any error or warning fails, except
+#   initial-upload-closes-no-bugs, which every package not yet in Debian has.
 # - hardening-check on the packaged program: PIE, stack protector, FORTIFY, RELRO and
 #   immediate binding must be there, and no RUNPATH. Its control-flow protection check is
 #   left out: no program linked on Debian 12 passes it, since Debian 12's own start files
@@ -11,7 +14,7 @@
 # - piuparts installs, removes and purges the package in a clean Debian 12 chroot that
 #   debootstrap makes from the machine's configured apt mirror (2.5 to 4 minutes measured).
 #
-# BUILD_DIR (default: build) is the build tree; it is configured and built when missing.
+# OUT_DIR (default: build-deb) receives the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,25 +34,19 @@ if [ "$piuparts" = yes ]; then
 fi
 ./tools/install-deps.sh "${extra[@]}"
 
-build_dir=${BUILD_DIR:-build}
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir"
-fi
-cmake --build "$build_dir" -j "$jobs" --target platewise platewise_documents
-
-out="$build_dir/deb-check"
-rm -rf "$out"
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
+out=${OUT_DIR:-build-deb}
+./tools/build-debian-package.sh "$out"
+changes=$(ls "$out"/platewise_*.changes)
 deb=$(ls "$out"/platewise_*.deb)
-echo "== $deb"
 
-echo "== lintian"
-lintian --pedantic --display-info --fail-on error,warning "$deb"
+echo "== lintian $changes"
+lintian --pedantic --display-info --fail-on error,warning \
+    --suppress-tags initial-upload-closes-no-bugs "$changes"
 echo "lintian: no errors, no warnings"
 
 echo "== hardening-check"
 unpacked="$out/unpacked"
+rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 hardening-check --nocfprotection "$unpacked/usr/bin/platewise"
 if readelf -d "$unpacked/usr/bin/platewise" | grep -E -q 'RUNPATH|RPATH'; then
