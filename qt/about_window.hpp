@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "qt/described_window.hpp"
 
 namespace platewise {
 
-// The About window: the program's name, version, author and web address. A click on
-// the address (Label4) opens it in the user's browser; nothing else in the window does
-// anything.
-class AboutWindow : public QWidget {
+// The About window (screens/about_window_description.hpp): the program's name, version,
+// author and web address, which a click opens in the user's browser.
+class AboutWindow : public DescribedWindow {
     Q_OBJECT
 
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
-
-    // The web address that Label4 shows and a click on it opens; set by the build
-    // (PLATEWISE_WEBSITE).
-    static QString website();
 };
 
 } // namespace platewise

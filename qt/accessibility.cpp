@@ -1,27 +1,63 @@
 #include "qt/accessibility.hpp"
 
-#include "qt/about_window.hpp"
 #include "qt/code_cell.hpp"
-#include "qt/data_plate_window.hpp"
 #include "qt/link_label.hpp"
-#include "qt/picture_box.hpp"
+#include "qt/utf8_text.hpp"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLatin1StringView>
 #include <QString>
+#include <QWidget>
+
+#include <array>
+#include <utility>
 
 namespace platewise {
 
 namespace {
+
+constexpr std::array<std::pair<AccessibleRole, QAccessible::Role>, 8> qt_roles{{
+    {AccessibleRole::window, QAccessible::Window},
+    {AccessibleRole::dialog, QAccessible::Dialog},
+    {AccessibleRole::static_text, QAccessible::StaticText},
+    {AccessibleRole::editable_text, QAccessible::EditableText},
+    {AccessibleRole::push_button, QAccessible::Button},
+    {AccessibleRole::grouping, QAccessible::Grouping},
+    {AccessibleRole::graphic, QAccessible::Graphic},
+    {AccessibleRole::link, QAccessible::Link},
+}};
+
+// The role that Qt's own interface gives a widget of one of Qt's classes, found from the
+// widget's class up through the classes it derives from.
+constexpr std::array<std::pair<const char*, QAccessible::Role>, 6> own_roles{{
+    {"QMainWindow", QAccessible::Window},
+    {"QLineEdit", QAccessible::EditableText},
+    {"QPushButton", QAccessible::Button},
+    {"QGroupBox", QAccessible::Grouping},
+    {"QLabel", QAccessible::StaticText},
+    {"QWidget", QAccessible::Client},
+}};
+
+// The dynamic property that holds the role of a widget whose own interface says another.
+constexpr const char* role_property = "platewiseAccessibleRole";
+
+QAccessible::Role own_role(const QWidget* widget) {
+    for (const QMetaObject* type = widget->metaObject(); type; type = type->superClass()) {
+        for (const auto& [name, role] : own_roles) {
+            if (QLatin1StringView(type->className()) == QLatin1StringView(name))
+                return role;
+        }
+    }
+    return QAccessible::NoRole;
+}
 
 // Static text named by its field, with the piece it shows as its value and as its text:
 // screen readers that read text through the text interface (Orca over AT-SPI) read the
 // piece, the rest its value. The text cannot be selected and has no cursor.
 class CodeCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CodeCellAccessible(CodeCell* cell)
-        : QAccessibleWidget(cell, QAccessible::StaticText) {}
+    CodeCellAccessible(CodeCell* cell, QAccessible::Role role) : QAccessibleWidget(cell, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -73,16 +109,15 @@ private:
     QString shown() const { return static_cast<const CodeCell*>(widget())->text(); }
 };
 
+// Named by the address it shows unless it is given a name; pressing it is a click.
 class LinkAccessible : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    LinkAccessible(LinkLabel* link, QAccessible::Role role) : QAccessibleWidget(link, role) {}
 
     QString text(QAccessible::Text kind) const override {
         const auto* link = static_cast<const LinkLabel*>(widget());
         if (kind == QAccessible::Name && link->accessibleName().isEmpty())
             return link->text();
-        if (kind == QAccessible::Value)
-            return link->address().toString();
         return QAccessibleWidget::text(kind);
     }
 
@@ -90,30 +125,54 @@ public:
 
     void doAction(const QString& action) override {
         if (action == pressAction())
-            static_cast<LinkLabel*>(widget())->open();
+            static_cast<LinkLabel*>(widget())->press();
     }
 };
 
-bool is(const QString& key, const QMetaObject& type) {
-    return key == QLatin1StringView(type.className());
-}
-
-QAccessibleInterface* describe(const QString& key, QObject* object) {
+QAccessibleInterface* describe(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    const QVariant described = object->property(role_property);
+    if (!described.isValid())
+        return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (is(key, CodeCell::staticMetaObject))
-        return new CodeCellAccessible(static_cast<CodeCell*>(widget));
-    if (is(key, LinkLabel::staticMetaObject))
-        return new LinkAccessible(static_cast<LinkLabel*>(widget));
-    if (is(key, PictureBox::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (is(key, AboutWindow::staticMetaObject) || is(key, DataPlateWindow::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    return nullptr;
+    const auto role = static_cast<QAccessible::Role>(described.toInt());
+    if (auto* cell = qobject_cast<CodeCell*>(widget))
+        return new CodeCellAccessible(cell, role);
+    if (auto* link = qobject_cast<LinkLabel*>(widget))
+        return new LinkAccessible(link, role);
+    return new QAccessibleWidget(widget, role);
 }
 
 } // namespace
+
+QAccessible::Role qt_accessible_role(AccessibleRole role) {
+    for (const auto& [described, qt] : qt_roles) {
+        if (described == role)
+            return qt;
+    }
+    return QAccessible::NoRole;
+}
+
+std::optional<AccessibleRole> described_accessible_role(QAccessible::Role role) {
+    for (const auto& [described, qt] : qt_roles) {
+        if (qt == role)
+            return described;
+    }
+    return std::nullopt;
+}
+
+void describe_to_screen_readers(QWidget* widget, const Accessible& accessible) {
+    install_accessible_interfaces();
+    if (const QAccessible::Role role = qt_accessible_role(accessible.role);
+        role != own_role(widget)) {
+        widget->setProperty(role_property, int(role));
+    }
+    if (!accessible.name.empty())
+        widget->setAccessibleName(from_utf8(accessible.name));
+    if (!accessible.description.empty())
+        widget->setAccessibleDescription(from_utf8(accessible.description));
+}
 
 void install_accessible_interfaces() {
     static const bool installed = [] {
@@ -121,17 +180,6 @@ void install_accessible_interfaces() {
         return true;
     }();
     (void)installed;
-}
-
-void name_for_screen_readers(QWidget* widget,
-                             std::span<const accessible_names::Description> descriptions) {
-    for (const accessible_names::Description& entry : descriptions) {
-        if (widget->objectName() == QLatin1StringView(entry.control)) {
-            widget->setAccessibleName(QString::fromUtf8(entry.name));
-            widget->setAccessibleDescription(QString::fromUtf8(entry.description));
-            return;
-        }
-    }
 }
 
 } // namespace platewise

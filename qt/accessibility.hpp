@@ -1,27 +1,39 @@
 #pragma once
 
-// What screen readers learn of the program's own controls: each says what it is.
+// What screen readers learn of the controls: the role, name and description that the
+// window descriptions give each of them.
 //
+// Qt's own widgets keep Qt's own accessible interfaces where those already say the
+// described role (a text box is editable text, a button a push button); a widget whose
+// interface would say something else is told its role, and is described with it:
 // - a code cell is static text named by its field ("Manufacturer"), with the piece it
-//   shows as its value (empty while it shows nothing);
+//   shows as its value and its text;
 // - the About window's web address is a link that can be pressed;
 // - a photograph is a graphic, named and described by what it shows;
 // - the About and data plate windows are dialogs.
-// Every other control is one of Qt's and keeps Qt's own description.
+// A control whose description names no name is announced by its caption, whatever it
+// shows at the moment.
 
-#include "screens/accessible_names.hpp"
+#include "screens/window_description.hpp"
 
-#include <span>
+#include <QAccessible>
+
+#include <optional>
 
 class QWidget;
 
 namespace platewise {
 
-// Hands Qt's accessibility the descriptions above. Safe to call more than once.
-void install_accessible_interfaces();
+// Qt's role for a described role, and the described role of one of Qt's roles.
+QAccessible::Role qt_accessible_role(AccessibleRole role);
+std::optional<AccessibleRole> described_accessible_role(QAccessible::Role role);
 
-// Names and describes a widget for screen readers from the entry with its object name.
-void name_for_screen_readers(QWidget* widget,
-                             std::span<const accessible_names::Description> descriptions);
+// Gives the widget the role, name and description of `accessible`. Call it as soon as the
+// widget is made: Qt already tells screen readers of a caption set, and they keep the
+// role they learn then.
+void describe_to_screen_readers(QWidget* widget, const Accessible& accessible);
+
+// Hands Qt's accessibility the described roles. Safe to call more than once.
+void install_accessible_interfaces();
 
 } // namespace platewise

@@ -33,9 +33,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 void Application::end_after_run_time_error(const QString& text) {
     // Qt cannot carry on safely from an exception that went through its frames; leaving
     // the event loop is the one way out it supports.
-    if (ending_)
+    if (!reports_.report_this_one())
         return; // a second failure while the first one's report is open
-    ending_ = true;
     report_run_time_error(text);
     if (QThread::currentThread()->loopLevel() == 0)
         std::exit(run_time_error_exit_status); // before the event loop: nothing to leave

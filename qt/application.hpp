@@ -5,6 +5,8 @@
 // "Run-time error" with the exception's text, and then the program ends with a failure
 // exit status: it leaves its event loop, the one way out of a failure that Qt supports.
 
+#include "screens/run_time_error.hpp"
+
 #include <QApplication>
 
 namespace platewise {
@@ -20,7 +22,7 @@ public:
 private:
     void end_after_run_time_error(const QString& text);
 
-    bool ending_ = false;
+    RunTimeErrorReports reports_;
 };
 
 // Shows the run-time error report for an exception's text.

@@ -1,7 +1,6 @@
 #include "qt/code_cell.hpp"
 
 #include "qt/program_resource.hpp"
-#include "screens/main_window_layout.hpp"
 #include "screens/readable_text.hpp"
 
 #include <QAccessible>
@@ -10,21 +9,11 @@
 
 namespace platewise {
 
-CodeCell::CodeCell(const QString& field, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(field);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, to_qcolor(main_window_layout::code_cell_background));
-    setPalette(colours);
-}
+CodeCell::CodeCell(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {}
 
 QColor CodeCell::text_colour() const {
-    const QColor desktop = palette().color(QPalette::WindowText);
-    const Rgb chosen = readable_text_colour(main_window_layout::code_cell_background,
-                                            Rgb{static_cast<unsigned char>(desktop.red()),
-                                                static_cast<unsigned char>(desktop.green()),
-                                                static_cast<unsigned char>(desktop.blue())});
-    return to_qcolor(chosen);
+    return to_qcolor(readable_text_colour(to_rgb(palette().color(QPalette::Window)),
+                                          to_rgb(palette().color(QPalette::WindowText))));
 }
 
 void CodeCell::set_text(const QString& text) {

@@ -4,8 +4,7 @@
 
 namespace platewise {
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
 }

@@ -12,7 +12,7 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+    explicit CommandButton(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,5 @@
 #include "qt/link_label.hpp"
 
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,14 +10,13 @@
 
 namespace platewise {
 
-LinkLabel::LinkLabel(const QUrl& address, const QCursor& pointer, QWidget* parent)
-    : QLabel(parent), address_(address) {
+LinkLabel::LinkLabel(const QCursor& pointer, bool focus_mark, QWidget* parent)
+    : QLabel(parent), focus_mark_(focus_mark) {
     setCursor(pointer);
-    setFocusPolicy(Qt::TabFocus);
 }
 
-void LinkLabel::open() {
-    (void)QDesktopServices::openUrl(address_);
+void LinkLabel::press() {
+    emit pressed();
 }
 
 bool LinkLabel::event(QEvent* event) {
@@ -44,7 +42,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!event->isAutoRepeat())
-            open();
+            press();
         event->accept();
         return;
     default:
@@ -54,24 +52,24 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        pressed_ = true;
+        mouse_down_ = true;
     QLabel::mousePressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     // A click is a press and a release of the left button, both inside the label.
-    const bool click = event->button() == Qt::LeftButton && pressed_ &&
+    const bool click = event->button() == Qt::LeftButton && mouse_down_ &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        pressed_ = false;
+        mouse_down_ = false;
     if (click)
-        open();
+        press();
     QLabel::mouseReleaseEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!hasFocus() || !keyboard_in_use_)
+    if (!focus_mark_ || !hasFocus() || !keyboard_in_use_)
         return;
     // The mark surrounds the text, which stands at the label's top left.
     QStyleOptionFocusRect mark;

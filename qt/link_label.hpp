@@ -1,19 +1,17 @@
 #pragma once
 
-// A label that opens a fixed web address in the user's browser when it is clicked, or
-// when Enter or Space is pressed while it has the keyboard focus.
+// A label that is pressed like a button: by a click, or by Enter or Space while it has the
+// keyboard focus. What a press does is its window's business (the About window's web
+// address opens in the user's browser).
 //
 // It looks like any other label (no underline, no link colour); only the mouse pointer
 // over it is the given one. Tab reaches it; once the keyboard is in use, a focus mark
-// around its text shows where the focus is (as desktops show focus only to keyboard
-// users, a click or the window's opening leaves the label looking as it always does).
-// Each click or key press hands the address to the desktop once, without waiting for the
-// browser; a failure to open it is ignored without a message. The address is fixed when
-// the label is made: changing the label's text later does not change where it goes.
+// around its text shows where the focus is, if it has one (as desktops show focus only to
+// keyboard users, a click or the window's opening leaves the label looking as it always
+// does). Each click or key press is one press.
 
 #include <QCursor>
 #include <QLabel>
-#include <QUrl>
 
 namespace platewise {
 
@@ -21,12 +19,13 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    LinkLabel(const QUrl& address, const QCursor& pointer, QWidget* parent = nullptr);
+    LinkLabel(const QCursor& pointer, bool focus_mark, QWidget* parent = nullptr);
 
-    QUrl address() const { return address_; }
+    // Presses the label, as a click does.
+    void press();
 
-    // Hands the address to the desktop, as a click does.
-    void open();
+signals:
+    void pressed();
 
 protected:
     bool event(QEvent* event) override;
@@ -37,8 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QUrl address_;
-    bool pressed_ = false;
+    const bool focus_mark_;
+    bool mouse_down_ = false;
     bool keyboard_in_use_ = false;
 };
 

@@ -7,7 +7,6 @@ namespace platewise {
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     // WinPanel is the classic sunken 3D border: two lines, 2 pixels in all.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureBox::set_picture(const QPixmap& picture) {

@@ -2,9 +2,8 @@
 
 // A picture box: a picture at its natural size, unscaled, inside a 2-pixel sunken
 // three-dimensional border. The box sizes itself to the picture plus the border. It does
-// nothing on a key or a click, and so takes no keyboard focus: a focus that nothing shows
-// and nothing uses would only lose keyboard users. Screen readers know it as a graphic by
-// the name and description it is given.
+// nothing on a key or a click and draws no focus mark; where its window lets it take the
+// focus, a screen reader announces it by the name and description it is given.
 
 #include <QFrame>
 #include <QPixmap>

@@ -24,4 +24,9 @@ inline QColor to_qcolor(Rgb colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+inline Rgb to_rgb(const QColor& colour) {
+    return {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+            static_cast<unsigned char>(colour.blue())};
+}
+
 } // namespace platewise

@@ -90,7 +90,7 @@ void AboutWindowTest::labels_data() {
     QTest::newRow("Label6") << from_twips(1890, 810, 825, 195) << version_label();
     QTest::newRow("Label2") << from_twips(1800, 1170, 1050, 195) << "By Platewise";
     QTest::newRow("Label3") << from_twips(1980, 1530, 690, 240) << "\u00a9 2008";
-    QTest::newRow("Label4") << from_twips(1305, 2025, 2175, 240) << AboutWindow::website();
+    QTest::newRow("Label4") << from_twips(1305, 2025, 2175, 240) << platewise::testing::website();
     QTest::newRow("Label5") << from_twips(1665, 2520, 1365, 240) << "Click my website :)";
 }
 
@@ -130,12 +130,12 @@ void AboutWindowTest::resizing_moves_nothing() {
 void AboutWindowTest::web_address() {
     // The build's address: an https address that the link opens, whatever the label
     // shows at the moment of the click.
-    const QString address = AboutWindow::website();
+    const QString address = platewise::testing::website();
     QVERIFY(address.startsWith(QLatin1String("https://")));
     QVERIFY(QUrl(address, QUrl::StrictMode).isValid());
     auto* link = qobject_cast<platewise::LinkLabel*>(label("Label4"));
     QVERIFY(link);
-    QCOMPARE(link->address(), QUrl(address));
+    QCOMPARE(link->text(), address);
 
     DesktopStandIn desktop;
     link->setText(QStringLiteral("https://elsewhere.example.com/"));
@@ -175,10 +175,10 @@ void AboutWindowTest::clicks() {
         QTest::mouseClick(window_->windowHandle(), Qt::MouseButton(button), {}, where);
     QCOMPARE(desktop.opened.size(), requests);
     for (const QUrl& address : desktop.opened)
-        QCOMPARE(address, QUrl(AboutWindow::website()));
+        QCOMPARE(address, QUrl(platewise::testing::website()));
     // The window stays open and unchanged.
     QVERIFY(window_->isVisible());
-    QCOMPARE(label("Label4")->text(), AboutWindow::website());
+    QCOMPARE(label("Label4")->text(), platewise::testing::website());
 }
 
 void AboutWindowTest::pointer_is_the_globe_over_the_link_only_data() {
@@ -236,7 +236,8 @@ void AboutWindowTest::reopened_at_its_initial_place_and_size() {
     QVERIFY(second);
     QCOMPARE(second->geometry(), initial);
     QCOMPARE(second->geometry(), QRect(375, 242, 312, 206));
-    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label4"))->text(), AboutWindow::website());
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             platewise::testing::website());
 }
 
 int main(int argc, char** argv) {

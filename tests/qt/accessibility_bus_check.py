@@ -42,6 +42,9 @@ if application is None:
 
 found = [(node.getRoleName(), node.name, node.description, text_of(node),
           node.getState().contains(pyatspi.STATE_FOCUSABLE)) for node in nodes(application)]
+# The data plate window opened last: its first tab stop, the close-up, has the focus.
+focused = [node.name for node in nodes(application)
+           if node.getState().contains(pyatspi.STATE_FOCUSED)]
 
 expected = [
     # role, name, a part of the description, text, focusable
@@ -53,8 +56,8 @@ expected = [
     ("label", "Roof", "", "", False),
     ("label", "May be left blank", "roof position", "", False),
     ("link", WEBSITE, "", "", True),
-    ("image", "Engine bay photograph", "circled in yellow", "", False),
-    ("image", "Data plate photograph", "outlined in blue", "", False),
+    ("image", "Engine bay photograph", "circled in yellow", "", True),
+    ("image", "Data plate photograph", "outlined in blue", "", True),
     ("push button", "Get VIN Info", "", "", True),
 ]
 missing = [
@@ -65,6 +68,8 @@ missing = [
 ]
 # Nothing of the program's own is announced as a bare "*" or as an unnamed image.
 wrong = [entry for entry in found if entry[1] == "*" or (entry[0] == "image" and not entry[1])]
+if "Data plate photograph" not in focused:
+    missing.append(("focused", "Data plate photograph", focused))
 for entry in missing:
     print("missing:", entry)
 for entry in wrong:

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 
-using platewise::AboutWindow;
 using platewise::MainWindow;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -120,15 +119,17 @@ void AccessibilityTest::controls_say_what_they_are_data() {
     row("About window", "Form2", "", QAccessible::Dialog, text("About"));
     row("About Label1", "Form2", "Label1", QAccessible::StaticText,
         text("Platewise (For 1990-1996 Cars)"));
-    row("web address", "Form2", "Label4", QAccessible::Link, AboutWindow::website(), "", true);
+    row("web address", "Form2", "Label4", QAccessible::Link, platewise::testing::website(), "",
+        true);
     row("Click my website", "Form2", "Label5", QAccessible::StaticText,
         text("Click my website :)"));
 
     row("data plate window", "Form3", "", QAccessible::Dialog, text("Data Plate Location"));
+    // The photographs are tab stops, so that keyboard users hear what they show.
     row("Picture2", "Form3", "Picture2", QAccessible::Graphic, text("Engine bay photograph"),
-        "circled in yellow");
+        "circled in yellow", true);
     row("Picture1", "Form3", "Picture1", QAccessible::Graphic, text("Data plate photograph"),
-        "VIN is outlined in blue");
+        "VIN is outlined in blue", true);
     row("data plate Label1", "Form3", "Label1", QAccessible::StaticText,
         text("In the picture to the left, the data plate is circled in yellow. It is located in "
              "front of the left radiator support bracket."));
@@ -221,7 +222,7 @@ void AccessibilityTest::link_is_pressed_by_keyboard() {
     QTest::keyClick(link, Qt::Key(key), keypad);
     QCOMPARE(desktop.opened.size(), opened);
     for (const QUrl& address : desktop.opened)
-        QCOMPARE(address, QUrl(AboutWindow::website()));
+        QCOMPARE(address, QUrl(platewise::testing::website()));
 }
 
 void AccessibilityTest::link_shows_a_focus_mark_to_keyboard_users() {
@@ -258,7 +259,7 @@ void AccessibilityTest::link_is_pressed_through_its_action() {
              QStringList{QAccessibleActionInterface::pressAction()});
     DesktopStandIn desktop;
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(AboutWindow::website())});
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(platewise::testing::website())});
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // The data plate window: its frame, both pictures and how the window cuts them off, the
-// texts, no focus on the photographs, and reopening with fresh pictures.
+// texts, the photographs as tab stops without a focus mark, and reopening with fresh
+// pictures.
 
 #include "qt/application.hpp"
 #include "qt/data_plate_window.hpp"
@@ -10,6 +11,7 @@
 #include "label_checks.hpp"
 #include "window_icon_checks.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
@@ -44,7 +46,9 @@ private slots:
     void window_cuts_the_pictures_off();
     void labels_data();
     void labels();
-    void focus_lands_on_no_photograph();
+    void photographs_take_the_focus_without_a_mark();
+    void focused_photograph_is_announced_data();
+    void focused_photograph_is_announced();
     void keys_and_clicks_do_nothing_data();
     void keys_and_clicks_do_nothing();
     void reopened_with_fresh_pictures_at_its_initial_place();
@@ -169,19 +173,59 @@ void DataPlateWindowTest::labels() {
     check_window_label(shown, window_.get(), geometry, text, true, 13);
 }
 
-void DataPlateWindowTest::focus_lands_on_no_photograph() {
-    // The photographs react to nothing and draw no focus mark: the keyboard focus never
-    // goes to them, neither when the window opens nor by Tab or a click.
+void DataPlateWindowTest::photographs_take_the_focus_without_a_mark() {
+    // The photographs are the window's tab stops, the close-up first: it has the focus when
+    // the window opens, Tab and Shift+Tab go from one to the other, a click focuses one.
+    // Nothing shows where the focus is.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), nullptr);
-    for (const char* name : {"Picture1", "Picture2"}) {
-        QCOMPARE(picture(name)->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(picture(name), Qt::LeftButton);
-    }
+    QCOMPARE(QApplication::focusWidget(), picture("Picture1"));
+    for (const char* name : {"Picture1", "Picture2"})
+        QCOMPARE(picture(name)->focusPolicy(), Qt::StrongFocus);
+    const QImage opened = image_of(window_->grab());
+
     QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture("Picture2"));
+    QCOMPARE(image_of(window_->grab()), opened);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture("Picture1"));
     QTest::keyClick(window_.get(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), picture("Picture2"));
+    QCOMPARE(image_of(window_->grab()), opened);
+
+    QTest::mouseClick(picture("Picture1"), Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(QApplication::focusWidget(), picture("Picture1"));
+    QCOMPARE(image_of(window_->grab()), opened);
+}
+
+void DataPlateWindowTest::focused_photograph_is_announced_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // a part of it
+    QTest::newRow("Picture2, by Tab") << 1 << "Engine bay photograph"
+                                      << "circled in yellow";
+    QTest::newRow("Picture1, by Tab and Tab") << 2 << "Data plate photograph"
+                                              << "VIN is outlined in blue";
+}
+
+void DataPlateWindowTest::focused_photograph_is_announced() {
+    // What a screen reader reads when the focus lands on a photograph (Qt tells it of the
+    // focus change where one listens: accessibility_bus_check).
+    QFETCH(int, tabs);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QAccessibleInterface* focused =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QVERIFY(focused);
+    QVERIFY(focused->state().focused);
+    QCOMPARE(focused->role(), QAccessible::Graphic);
+    QCOMPARE(focused->text(QAccessible::Name), name);
+    QVERIFY2(focused->text(QAccessible::Description).contains(description),
+             qPrintable(focused->text(QAccessible::Description)));
 }
 
 void DataPlateWindowTest::keys_and_clicks_do_nothing_data() {

@@ -6,6 +6,7 @@
 #include "qt/application.hpp"
 #include "qt/data_plate_window.hpp"
 #include "qt/main_window.hpp"
+#include "screens/result_rows.hpp"
 #include "window_test.hpp"
 
 #include <QFontMetrics>
@@ -105,11 +106,12 @@ void TextFitTest::main_window_labels_data() {
 
     // Every text a VIN lookup can write: the bare captions, each code table's texts and
     // codes, and the serial line with six of the widest characters.
-    for (const platewise::VinField& field : platewise::vin_fields) {
-        const QString cell = text_of(field.code_cell);
-        const QString line = text_of(field.description_line);
+    for (std::size_t row = 0; row < platewise::vin_rows.size(); ++row) {
+        const platewise::ResultRow& field = platewise::vin_rows[row];
+        const QString cell = text_of(field.code_cell.name);
+        const QString line = text_of(field.description_line.name);
         add(line, text_of(field.bare_caption));
-        for (const platewise::VinCode& code : platewise::vin_code_table(field.number)) {
+        for (const platewise::VinCode& code : platewise::vin_code_table(int(row) + 1)) {
             add(line, text_of(code.text));
             add(cell, text_of(code.code).toUpper());
         }

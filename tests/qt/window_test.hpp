@@ -4,6 +4,8 @@
 // after it, twips as the windows are laid out, finding the open top-level windows by
 // object name, and the model frame's rows.
 
+#include "screens/website.hpp"
+
 #include <QApplication>
 #include <QObject>
 #include <QRect>
@@ -15,6 +17,11 @@
 #include <memory>
 
 namespace platewise::testing {
+
+// The web address that the About window shows and opens, as the build sets it.
+inline QString website() {
+    return QString::fromUtf8(platewise::website);
+}
 
 // Twips to logical pixels, as the windows are laid out: 15 twips a pixel.
 inline QRect from_twips(int left, int top, int width, int height) {

@@ -1,0 +1,71 @@
+#include "qt/described_controls.hpp"
+
+#include "qt/code_cell.hpp"
+#include "qt/typed_text.hpp"
+#include "qt/utf8_text.hpp"
+#include "qt/window_builder.hpp"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+namespace platewise {
+
+void DesktopBrowser::open_web_address(std::string_view address) {
+    (void)QDesktopServices::openUrl(QUrl(from_utf8(address)));
+}
+
+DescribedControls::DescribedControls(const WindowDescription& description, QWidget* client)
+    : description_(description),
+      widgets_(build_controls(client, description,
+                              [this](ControlCommand command) { press(command); })) {}
+
+void DescribedControls::press(ControlCommand command) {
+    run_control_command(command, *this, browser_);
+}
+
+QWidget* DescribedControls::row_control(ControlKind kind, ResultFrame frame,
+                                        std::size_t row) const {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const ControlDescription& control = description_.controls[i];
+        if (control.kind == kind && control.result_frame == frame && control.result_row >= 0 &&
+            static_cast<std::size_t>(control.result_row) == row)
+            return widgets_[i];
+    }
+    return nullptr;
+}
+
+CodeCell* DescribedControls::code_cell(ResultFrame frame, std::size_t row) const {
+    return qobject_cast<CodeCell*>(row_control(ControlKind::code_cell, frame, row));
+}
+
+std::string DescribedControls::typed_text(EntryBox box, std::size_t count) const {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const ControlDescription& control = description_.controls[i];
+        if (control.kind != ControlKind::text_box || control.entry != box)
+            continue;
+        if (const auto* entry = qobject_cast<const QLineEdit*>(widgets_[i]))
+            return leading_characters(entry->text(), count);
+    }
+    return {};
+}
+
+std::string DescribedControls::code_cell_text(ResultFrame frame, std::size_t row) const {
+    const CodeCell* cell = code_cell(frame, row);
+    return cell ? cell->text().toStdString() : std::string();
+}
+
+void DescribedControls::show_code_cell_text(ResultFrame frame, std::size_t row,
+                                            std::string_view text) {
+    if (CodeCell* cell = code_cell(frame, row))
+        cell->set_text(from_utf8(text));
+}
+
+void DescribedControls::show_description_line(ResultFrame frame, std::size_t row,
+                                              std::string_view text) {
+    if (auto* line = qobject_cast<QLabel*>(row_control(ControlKind::description_line, frame, row)))
+        line->setText(from_utf8(text));
+}
+
+} // namespace platewise

@@ -1,0 +1,56 @@
+#pragma once
+
+// The controls of a window drawn from its description, and where their presses go: each
+// press runs its command (screens/control_commands.hpp) on this window's controls, with
+// the desktop's browser for the web address. The lookups find the entry boxes, code cells
+// and description lines through their descriptions' entry box and result row; a window
+// without them reads empty boxes and cells, and writes nowhere.
+
+#include "screens/control_commands.hpp"
+#include "screens/main_window_controls.hpp"
+#include "screens/window_description.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace platewise {
+
+class CodeCell;
+
+// Hands web addresses to the desktop (QDesktopServices), which opens them in the user's
+// browser; a failure to open one is ignored without a message.
+class DesktopBrowser : public WebBrowser {
+public:
+    void open_web_address(std::string_view address) override;
+};
+
+class DescribedControls : public MainWindowControls {
+public:
+    // Builds the description's controls on `client`.
+    DescribedControls(const WindowDescription& description, QWidget* client);
+    DescribedControls(const DescribedControls&) = delete;
+    DescribedControls& operator=(const DescribedControls&) = delete;
+
+    // Runs a command as a press of a control does.
+    void press(ControlCommand command);
+
+    std::string typed_text(EntryBox box, std::size_t count) const override;
+    std::string code_cell_text(ResultFrame frame, std::size_t row) const override;
+    void show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) override;
+    void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override;
+
+private:
+    // The widget of the first control of the kind that shows the row, or null.
+    QWidget* row_control(ControlKind kind, ResultFrame frame, std::size_t row) const;
+    CodeCell* code_cell(ResultFrame frame, std::size_t row) const;
+
+    const WindowDescription& description_;
+    DesktopBrowser browser_;
+    std::vector<QWidget*> widgets_; // one for each control, in the description's order
+};
+
+} // namespace platewise
