@@ -5,7 +5,10 @@
 # and for Windows, cross-compiled with MinGW-w64 and tested under Wine:
 #   ./make.sh windows   installs what is missing, builds into build-windows/, runs the
 #                       Windows tests and makes the installer and the zip
-# BUILD_DIR (default: build, or build-windows) and JOBS (default: all cores) may be set in the environment, and
+# and for the browser, compiled to WebAssembly with Emscripten and tested in headless Chromium:
+#   ./make.sh web       installs what is missing, builds build-web/site/ and
+#                       build-web/platewise.html, runs the web tests and says how to open the page
+# BUILD_DIR (default: build, build-windows or build-web) and JOBS (default: all cores) may be set in the environment, and
 # CMAKE_ARGS, extra arguments for configuring (for example -DPLATEWISE_SANITIZE=ON).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -49,8 +52,29 @@ windows)
     echo "Windows installer and zip:"
     sed -n 's/^CPack: - package: \(.*\) generated\.$/  \1/p' "$build_dir/cpack.log"
     ;;
+web)
+    build_dir=${BUILD_DIR:-build-web}
+    ./tools/install-deps.sh --web
+    # The test tools, exactly as locked (puppeteer-core downloads no browser).
+    (cd web && npm ci --no-audit --no-fund)
+    # Emscripten's optimiser finds its Node modules where Debian puts them.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    read -r -a cmake_args <<<"${CMAKE_ARGS:-}"
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        # emcmake's own emulator setting passes Node a flag that Node 20 refuses.
+        cmake_args+=(--toolchain /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+            -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch")
+    fi
+    cmake -S . -B "$build_dir" "${cmake_args[@]}"
+    cmake --build "$build_dir" -j "$jobs"
+    (cd "$build_dir" && ctest --output-on-failure -j "$jobs")
+    echo
+    echo "The page is in $build_dir/site/. To open it, serve it and open http://127.0.0.1:8000/ :"
+    echo "  python3 -m http.server --bind 127.0.0.1 -d $build_dir/site 8000"
+    echo "or open the single file $build_dir/platewise.html straight from disk."
+    ;;
 *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|windows|web" >&2
     exit 2
     ;;
 esac

@@ -26,6 +26,20 @@ if [ "${1:-}" = "--windows" ]; then
         nsis
     )
 fi
+# --web: only what the web page needs (./make.sh web): Emscripten, Node and npm for the
+# build and the tests, Chromium for the tests, fonttools (with Brotli) for the web fonts.
+if [ "${1:-}" = "--web" ]; then
+    shift
+    packages=(
+        cmake make
+        emscripten nodejs chromium
+        fonttools python3-brotli
+    )
+    # NodeSource's nodejs brings its own npm, which Debian's npm package would conflict with.
+    if ! command -v npm >/dev/null; then
+        packages+=(npm)
+    fi
+fi
 if [ "$#" -gt 0 ]; then
     packages+=("$@")
 fi
