@@ -7,7 +7,8 @@
 //     (ASCII case ignored), and there is none when no code does;
 //   - a result of field 10 is the serial prefix followed by the cell text;
 //   - nothing after position 17 and no ASCII letter case changes a piece's place or a result;
-//   - the same input gives the same pieces and results.
+//   - the same input gives the same pieces and results;
+//   - decoding the whole VIN at once gives the same pieces and results.
 
 #include "checks.hpp"
 #include "decoding/text.hpp"
@@ -150,6 +151,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_serial_result(vin, pieces[9], vin);
     require(decode_vin_cell(10, pieces[9], head) == decode_vin_cell(10, pieces[9], vin),
             "nothing after position 17 changes the serial result");
+
+    const DecodedVin whole = decode_vin(vin);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        require(whole.pieces[k] == pieces[k], "the whole VIN gives the same pieces");
+        const std::optional<std::string> line =
+            whole.lines[k] ? std::optional(to_string(*whole.lines[k])) : std::nullopt;
+        require(line == decode_vin_cell(static_cast<int>(k + 1), pieces[k], vin),
+                "the whole VIN gives the same lines");
+    }
 
     for (const int outside : {-1, 0, 11}) {
         require(!decode_vin_cell(outside, pieces[0], vin), "no result for an unknown field");

@@ -395,6 +395,15 @@ TEST(Differential, VinAgreesWithReference) {
                 reached.insert(field == 10 ? "serial" : *want);
             }
         }
+        // The whole VIN at once gives the same pieces and lines.
+        const platewise::DecodedVin whole = platewise::decode_vin(vin);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            ASSERT_EQ(whole.pieces[k], pieces[k]) << "piece " << k + 1 << " of \"" << vin << '"';
+            const auto line = whole.lines[k] ? std::optional(platewise::to_string(*whole.lines[k]))
+                                             : std::nullopt;
+            ASSERT_EQ(line, reference_decode_cell(static_cast<int>(k + 1), pieces[k], vin))
+                << "whole VIN, field " << k + 1 << " of \"" << vin << '"';
+        }
         // The serial cell need not be the piece of this VIN: try a case-flipped or a random one.
         const std::string other = (i % 2 == 0) ? random.mutate(pieces[9]) : random.noise();
         ASSERT_EQ(platewise::decode_vin_cell(10, other, vin), reference_decode_cell(10, other, vin))
