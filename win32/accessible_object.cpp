@@ -69,18 +69,18 @@ public:
     DescribedObject(const DescribedObject&) = delete;
     DescribedObject& operator=(const DescribedObject&) = delete;
 
-    // IUnknown. What the object is besides (IOleWindow, IEnumVARIANT) the standard
-    // object answers.
+    // IUnknown: the object is an IAccessible and nothing else of its own.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (!object)
             return E_POINTER;
+        *object = nullptr;
         if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
-            IsEqualIID(id, IID_IAccessible)) {
+            IsEqualIID(id, accessible_interface)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
         }
-        return standard_->QueryInterface(id, object);
+        return E_NOINTERFACE;
     }
     ULONG STDMETHODCALLTYPE AddRef() override {
         return static_cast<ULONG>(InterlockedIncrement(&references_));
@@ -238,12 +238,12 @@ std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPAR
     try {
         const AccessibilityLibraries& loaded = libraries();
         IAccessible* standard = nullptr;
-        if (FAILED(loaded.create_standard_object(window, OBJID_CLIENT, IID_IAccessible,
+        if (FAILED(loaded.create_standard_object(window, OBJID_CLIENT, accessible_interface,
                                                  reinterpret_cast<void**>(&standard))) ||
             !standard)
             return std::nullopt;
         auto* object = new DescribedObject(window, facts, standard);
-        const LRESULT answer = loaded.lresult_from_object(IID_IAccessible, wparam, object);
+        const LRESULT answer = loaded.lresult_from_object(accessible_interface, wparam, object);
         object->Release();
         // A failure is a COM error code, negative.
         if (answer < 0)

@@ -16,6 +16,11 @@
 
 namespace platewise::win32 {
 
+// IID_IAccessible, spelt out: MinGW's oleacc import library gives a symbol of that name that
+// is no GUID, and linking the wrong one makes every request for the interface fail.
+inline constexpr GUID accessible_interface{
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 // What a screen reader is told of one window.
 struct AccessibleFacts {
     AccessibleRole role = AccessibleRole::static_text;

@@ -306,7 +306,7 @@ bool Form::route_command(WPARAM wparam, LPARAM lparam) {
     const ControlDescription* pressed = description_of(reinterpret_cast<HWND>(lparam));
     if (!pressed)
         return false;
-    if (HIWORD(wparam) == BN_CLICKED)
+    if (HIWORD(wparam) == BN_CLICKED && pressed->command != ControlCommand::none)
         commands_.run(pressed->command);
     return true;
 }

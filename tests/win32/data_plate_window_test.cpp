@@ -2,6 +2,9 @@
 // two photographs unscaled in sunken boxes; the two texts; fresh pictures on every opening.
 
 #include "program_fixture.hpp"
+#include "window_reading.hpp"
+
+#include <oleacc.h>
 
 namespace platewise::win32::testing {
 namespace {
@@ -82,6 +85,39 @@ TEST_F(DataPlateWindowTest, tab_takes_the_close_up_first) {
     EXPECT_EQ(GetFocus(), control_of(window_, "Picture1"));
     EXPECT_EQ(GetNextDlgTabItem(window_, control_of(window_, "Picture1"), FALSE),
               control_of(window_, "Picture2"));
+}
+
+// The windows that took the focus, as a screen reader hears of it (EVENT_OBJECT_FOCUS).
+std::vector<HWND> focus_events;
+
+void CALLBACK record_focus(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                           DWORD) {
+    if (event == EVENT_OBJECT_FOCUS && object == OBJID_CLIENT && child == CHILDID_SELF)
+        focus_events.push_back(window);
+}
+
+TEST_F(DataPlateWindowTest,
+       a_photograph_reached_by_tab_is_announced_with_its_name_and_description) {
+    const HWND close_up = control_of(window_, "Picture1");
+    const HWND engine_bay = control_of(window_, "Picture2");
+    ASSERT_EQ(GetFocus(), close_up);
+    focus_events.clear();
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, record_focus,
+                        GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    MSG tab{close_up, WM_KEYDOWN, VK_TAB, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(window_, &tab));
+    handle_pending_messages();
+    UnhookWinEvent(hook);
+
+    EXPECT_EQ(GetFocus(), engine_bay);
+    EXPECT_EQ(focus_events, std::vector<HWND>{engine_bay});
+    const AccessibleReading reading = read_accessible(engine_bay);
+    EXPECT_EQ(reading.role, ROLE_SYSTEM_GRAPHIC);
+    EXPECT_EQ(reading.name, "Engine bay photograph");
+    EXPECT_TRUE(reading.description.starts_with("The engine bay of a red 300ZX"))
+        << reading.description;
 }
 
 TEST_F(DataPlateWindowTest, opens_again_with_freshly_decoded_photographs) {

@@ -1,15 +1,25 @@
 // The real platewise.exe as a whole process, driven from outside as another program would:
 // started, its main window found, a VIN and a model number looked up, the results read
-// back, and the program ended with "&Exit".
+// back, its controls read as a screen reader reads them from another process, and the
+// program ended with "&Exit".
 //
 //   win32_program_test PATH_OF_PLATEWISE_EXE
 
+#include "win32/accessible_object.hpp"
 #include "win32/control_ids.hpp"
+#include "win32/text_conversion.hpp"
 #include "win32/windows_api.hpp"
 
 #include <gtest/gtest.h>
 
+#include <objbase.h>
+#include <oleacc.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cwctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +63,54 @@ HWND control(HWND window, std::string_view name) {
     return GetDlgItem(window, platewise::win32::control_id(name));
 }
 
+// The names of the DLLs that a process has loaded, in lower case.
+std::vector<std::wstring> loaded_modules(HANDLE process) {
+    HMODULE modules[512] = {};
+    DWORD bytes = 0;
+    std::vector<std::wstring> names;
+    if (!EnumProcessModulesEx(process, modules, sizeof modules, &bytes, LIST_MODULES_ALL))
+        return names;
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+        wchar_t name[MAX_PATH] = {};
+        GetModuleBaseNameW(process, modules[i], name, MAX_PATH);
+        std::wstring lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+        names.push_back(lower);
+    }
+    return names;
+}
+
+bool has_loaded(HANDLE process, const wchar_t* module) {
+    const std::vector<std::wstring> names = loaded_modules(process);
+    return std::find(names.begin(), names.end(), module) != names.end();
+}
+
+// What a screen reader in another process is told of a window: its name and role.
+std::pair<std::wstring, long> accessible_name_and_role(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          platewise::win32::accessible_interface,
+                                          reinterpret_cast<void**>(&object))) ||
+        !object)
+        return {L"<none>", 0};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring text;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name) {
+        text = name;
+        SysFreeString(name);
+    }
+    VARIANT role{};
+    long role_number = 0;
+    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
+        role_number = role.lVal;
+    object->Release();
+    return {text, role_number};
+}
+
 TEST(Program, looks_up_what_is_typed_and_ends_with_exit) {
     ASSERT_FALSE(program_path.empty()) << "usage: win32_program_test PATH_OF_PLATEWISE_EXE";
     STARTUPINFOW startup{};
@@ -80,6 +138,18 @@ TEST(Program, looks_up_what_is_typed_and_ends_with_exit) {
     EXPECT_EQ(text_of(control(window, "Label41")), L"Country : Non-California, USA");
     EXPECT_EQ(text_of(control(window, "Label39")), L"Transmission Type : Manual");
 
+    // Active Accessibility is loaded by the first question of a screen reader, which then
+    // hears the controls' names and roles across the processes.
+    EXPECT_FALSE(has_loaded(process.hProcess, L"oleacc.dll"));
+    EXPECT_EQ(accessible_name_and_role(control(window, "Label1")),
+              std::pair(std::wstring(L"Manufacturer"), long{ROLE_SYSTEM_STATICTEXT}));
+    EXPECT_EQ(accessible_name_and_role(control(window, "Text2")),
+              std::pair(std::wstring(L"Enter Your Nissan 300ZX Model  (Example : KRLGZ32JASU)"),
+                        long{ROLE_SYSTEM_TEXT}));
+    EXPECT_EQ(accessible_name_and_role(window),
+              std::pair(std::wstring(L"Platewise (For 1990-1996 Cars)"), long{ROLE_SYSTEM_WINDOW}));
+    EXPECT_TRUE(has_loaded(process.hProcess, L"oleacc.dll"));
+
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(platewise::win32::menu_entry_id("Exit"), 0), 0);
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
     DWORD exit_code = 1;
@@ -91,6 +161,7 @@ TEST(Program, looks_up_what_is_typed_and_ends_with_exit) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1)
         program_path = argv[1];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <objbase.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <system_error>
@@ -12,9 +13,16 @@
 namespace platewise::win32 {
 namespace {
 
-TEST(SystemLibrary, finds_the_shell_and_com_functions_the_program_loads_late) {
+TEST(SystemLibrary, finds_the_functions_the_program_loads_late) {
     EXPECT_NE(system_function<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW"), nullptr);
     EXPECT_NE(system_function<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance"),
+              nullptr);
+    EXPECT_NE(system_function<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                                    "CreateStdAccessibleObject"),
+              nullptr);
+    EXPECT_NE(system_function<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+              nullptr);
+    EXPECT_NE(system_function<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen"),
               nullptr);
 }
 

@@ -1,7 +1,10 @@
 # Fails unless every DLL that PROGRAM imports is one of Windows' own, as found in the
 # system folder of Wine's prefix: no libstdc++, libgcc or winpthread DLL (they are linked
-# statically), nor any other DLL that would have to ship beside the program.
-#   cmake -DOBJDUMP=... -DPROGRAM=... -DWINE_RUN=... -DWINE_STATE=... -P check_imports.cmake
+# statically), nor any other DLL that would have to ship beside the program. Fails too when
+# it imports one of LOADED_LATE (a list), the DLLs that the program loads only when first
+# needed, so that they cost its start-up nothing.
+#   cmake -DOBJDUMP=... -DPROGRAM=... -DWINE_RUN=... -DWINE_STATE=... [-DLOADED_LATE=...]
+#         -P check_imports.cmake
 
 cmake_policy(VERSION 3.25)
 
@@ -21,7 +24,9 @@ foreach(dll IN LISTS system_dlls)
     list(APPEND system_names "${name}")
 endforeach()
 
+string(TOLOWER "${LOADED_LATE}" loaded_late)
 set(foreign "")
+set(early "")
 foreach(line IN LISTS imports)
     string(REGEX REPLACE "^DLL Name: " "" dll "${line}")
     string(STRIP "${dll}" dll)
@@ -30,7 +35,13 @@ foreach(line IN LISTS imports)
     if(NOT name IN_LIST system_names)
         list(APPEND foreign "${dll}")
     endif()
+    if(name IN_LIST loaded_late)
+        list(APPEND early "${dll}")
+    endif()
 endforeach()
 if(foreign)
     message(FATAL_ERROR "${PROGRAM} imports DLLs that Windows does not provide: ${foreign}")
+endif()
+if(early)
+    message(FATAL_ERROR "${PROGRAM} imports DLLs that it should load when first needed: ${early}")
 endif()
