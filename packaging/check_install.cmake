@@ -19,6 +19,9 @@ set(paths
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/man/man1/platewise.1.gz
+    usr/bin/platewise-decode
+    usr/share/man/man1/platewise-decode.1.gz
+    usr/share/bash-completion/completions/platewise-decode
     usr/share/doc/platewise/copyright
     usr/share/doc/platewise/changelog.gz)
 foreach(size 16 32 48 64 128 256)
