@@ -1,17 +1,17 @@
-# The Windows program's resources (packaging/windows/platewise.rc.in): its icon and the other
-# window icons, the link pointer, the two photographs, the application manifest and the
-# version block. Resource numbers are in packaging/windows/resource_ids.h, which the
-# interface library platewise_resource_ids puts on a target's include path.
+# The Windows program's resources (win32/platewise.rc.in): its icon and the other window
+# icons, the link pointer, the two photographs, the application manifest and the version
+# block. Resource numbers are in win32/resource_ids.h, which the interface library
+# platewise_resource_ids puts on a target's include path.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Version.cmake)
 
 add_library(platewise_resource_ids INTERFACE)
 target_include_directories(platewise_resource_ids
-    INTERFACE ${PROJECT_SOURCE_DIR}/packaging/windows)
+    INTERFACE ${PROJECT_SOURCE_DIR}/win32)
 
 # Compiles the resources into <target> (an executable).
 function(platewise_windows_resources target)
-    set(source_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
+    set(source_dir ${PROJECT_SOURCE_DIR}/win32)
     set(dir ${CMAKE_BINARY_DIR}/windows-resources)
     set(PLATEWISE_ICONS ${PROJECT_SOURCE_DIR}/resources/icons)
     set(PLATEWISE_PHOTOS ${PROJECT_SOURCE_DIR}/resources/photos)

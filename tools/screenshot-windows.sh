@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
 cmake --build "$build_dir" --target win32_window_screenshots
 mkdir -p docs/screenshots
-tools/wine-run.sh "$build_dir/wine" "$build_dir/tests/win32/win32_window_screenshots.exe" \
+tools/wine-run.sh "$build_dir/wine" "$build_dir/tools/windows_screenshots/win32_window_screenshots.exe" \
     "Z:$PWD/docs/screenshots"
 ls -l docs/screenshots/windows-*.png

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the Windows program keeps its icons and photographs: resources of the program file
-// (packaging/windows/platewise.rc.in), loaded from the running program's own module.
+// (win32/platewise.rc.in), loaded from the running program's own module.
 
 #include "screens/program_resources.hpp"
 #include "win32/windows_api.hpp"
