@@ -44,8 +44,8 @@ Qt::Alignment qt_alignment(TextAlignment alignment) {
 }
 
 void show_text(QLabel* label, const ControlDescription& control) {
-    label->setText(from_utf8(control.caption));
     label->setTextFormat(Qt::PlainText);
+    label->setText(from_utf8(control.caption));
     label->setAlignment(qt_alignment(control.alignment));
     label->setWordWrap(control.word_wrap);
 }
