@@ -45,6 +45,7 @@ if(PLATEWISE_WINDOWS_TESTS)
 
     add_subdirectory(tests/decoding)
     add_subdirectory(tests/screens)
+    add_subdirectory(tests/cli)
 endif()
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)

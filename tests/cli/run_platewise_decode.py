@@ -129,8 +129,6 @@ class ExitStatus(unittest.TestCase):
 
     @unittest.skipIf(sys.platform != "linux", "needs a Linux directory as standard input")
     def test_unreadable_input(self):
-        if WINE:
-            self.skipTest("Wine reads a directory given as standard input as empty")
         folder = os.open(os.curdir, os.O_RDONLY)
         try:
             result = run(stdin_file=folder)
