@@ -21,8 +21,8 @@ void show_photograph(HWND picture, const ControlDescription& control) {
                      reinterpret_cast<LPARAM>(load_photo(*control.resource)));
 }
 
-void act_as_link(HWND link, const ControlDescription&) {
-    make_link(link);
+void act_as_link(HWND link, const ControlDescription& control) {
+    make_link(link, control.focus_mark);
 }
 
 // Every caption shows "&" as typed (SS_NOPREFIX); a label that does not wrap is cut at its

@@ -12,9 +12,10 @@ namespace {
 
 constexpr UINT_PTR link_subclass = 2;
 
-// Whether the window hides focus marks, as the last WM_UPDATEUISTATE said, or as the
-// window said when the link was made.
 struct LinkState {
+    bool draws_focus_mark;
+    // Whether the window hides focus marks, as the last WM_UPDATEUISTATE said, or as the
+    // window said when the link was made.
     bool hide_focus;
 };
 
@@ -36,7 +37,7 @@ void paint(HWND link, const LinkState& state) {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(link, &paint);
     DefSubclassProc(link, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    if (GetFocus() == link && !state.hide_focus) {
+    if (state.draws_focus_mark && GetFocus() == link && !state.hide_focus) {
         RECT box{};
         GetClientRect(link, &box);
         DrawFocusRect(dc, &box);
@@ -96,9 +97,9 @@ LRESULT CALLBACK link_procedure(HWND link, UINT message, WPARAM wparam, LPARAM l
 
 } // namespace
 
-void make_link(HWND control) {
-    auto state = std::make_unique<LinkState>(
-        LinkState{(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0});
+void make_link(HWND control, bool draws_focus_mark) {
+    auto state = std::make_unique<LinkState>(LinkState{
+        draws_focus_mark, (SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0});
     checked(SetWindowSubclass(control, link_procedure, link_subclass,
                               reinterpret_cast<DWORD_PTR>(state.get())),
             "SetWindowSubclass");
