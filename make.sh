@@ -63,7 +63,10 @@ web)
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         # emcmake's own emulator setting passes Node a flag that Node 20 refuses.
         cmake_args+=(--toolchain /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-            -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch")
+            # Whole-program optimisation, but not CMake's thin one: Debian's Emscripten ships
+            # its system libraries without the thin-LTO builds.
+            -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto
+            "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch")
     fi
     cmake -S . -B "$build_dir" "${cmake_args[@]}"
     cmake --build "$build_dir" -j "$jobs"

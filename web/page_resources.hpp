@@ -11,9 +11,9 @@
 namespace platewise::web {
 
 inline constexpr std::array<std::pair<ProgramResource, std::string_view>, 6> resource_files{{
-    {ProgramResource::japan_flag_icon, "icons/platewise-32.png"},
-    {ProgramResource::about_icon, "icons/about-48.png"},
-    {ProgramResource::data_plate_icon, "icons/data_plate-48.png"},
+    {ProgramResource::japan_flag_icon, "icons/japan_flag.ico"},
+    {ProgramResource::about_icon, "icons/about.ico"},
+    {ProgramResource::data_plate_icon, "icons/data_plate.ico"},
     {ProgramResource::globe_pointer, "icons/globe.ico"},
     {ProgramResource::engine_bay_photo, "photos/engine_bay.jpg"},
     {ProgramResource::data_plate_photo, "photos/data_plate.jpg"},

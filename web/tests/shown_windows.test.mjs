@@ -45,3 +45,20 @@ test('every window shows what its description says, at desktop size', async () =
     fs.writeFileSync(output, shown);
     assert.equal(shown, expected);
 });
+
+test('the formatter writes nothing for records that are malformed or name no window', async () => {
+    const format = await pageModuleFormatter(path.join(siteFolder, 'platewise.wasm'));
+    const window = ['window', 'Form2', 'About', '312', '206', 'dialog'].join('\x1f');
+    const control = (...fields) => ['control', 'label', 'Label1', ...fields].join('\x1f');
+    assert.notEqual(format(`${window}\x1e`), '');
+    for (const records of [
+        '',
+        `${window.replace('Form2', 'Form9')}\x1e`,
+        `${window.replace('312', '3x2')}\x1e`,
+        `${window}\x1e${control('27', '27', '265', '16', 'caption', '0', 'static_text', 'name')}\x1e`,
+        `${window}\x1e${control('27', '27', '265', '', 'caption', '0', 'static_text', 'name', '')}\x1e`,
+        `${window}\x1e${['menu', 'one', 'Exit', '&Exit'].join('\x1f')}\x1e`,
+        `${window}\x1e${['button', 'x'].join('\x1f')}\x1e`,
+    ])
+        assert.equal(format(records), '', JSON.stringify(records));
+});

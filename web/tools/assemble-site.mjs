@@ -28,7 +28,7 @@ const sources = {
     'icons/platewise-192.png': path.join(arg.icons, 'platewise-192.png'),
     'icons/platewise-512.png': path.join(arg.icons, 'platewise-512.png'),
 };
-for (const icon of ['platewise-32.png', 'about-48.png', 'data_plate-48.png', 'globe.ico'])
+for (const icon of ['japan_flag.ico', 'about.ico', 'data_plate.ico', 'globe.ico'])
     sources[`icons/${icon}`] = path.join(arg.resources, 'icons', icon);
 for (const photo of ['engine_bay.jpg', 'data_plate.jpg'])
     sources[`photos/${photo}`] = path.join(arg.resources, 'photos', photo);

@@ -11,8 +11,9 @@ const types = {
     '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root`; resolves to {url, requests, close()} where requests lists every path asked.
-export function serveSite(siteFolder) {
+// Serves the folder; resolves to {url, requests, close()} where requests lists every path
+// asked. `headers` are sent with every file.
+export function serveSite(siteFolder, headers = {}) {
     const root = path.resolve(siteFolder);
     const requests = [];
     const server = http.createServer((request, response) => {
@@ -33,6 +34,7 @@ export function serveSite(siteFolder) {
             response.writeHead(200, {
                 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
+                ...headers,
             });
             response.end(content);
         });
