@@ -143,8 +143,10 @@ void JsonWriter::write_plain_row(const DecodedRow& shown) {
     char* const start = output_.space(size);
     char* out = start;
     const auto put = [&out](std::string_view text) {
-        std::memcpy(out, text.data(), text.size());
-        out += text.size();
+        if (!text.empty()) { // an empty view may hold no address, which memcpy must not get
+            std::memcpy(out, text.data(), text.size());
+            out += text.size();
+        }
     };
     put(field_key);
     put(shown.field);

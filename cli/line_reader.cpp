@@ -43,6 +43,9 @@ std::size_t FileSource::read(char* buffer, std::size_t size) {
 
 std::size_t MemorySource::read(char* buffer, std::size_t size) {
     const std::size_t count = std::min({size, part_, bytes_.size()});
+    if (count == 0) {
+        return 0;
+    }
     std::memcpy(buffer, bytes_.data(), count);
     bytes_.remove_prefix(count);
     return count;

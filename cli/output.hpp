@@ -23,6 +23,9 @@ public:
     Output& operator=(const Output&) = delete;
 
     void append(std::string_view text) {
+        if (text.empty()) {
+            return; // it may hold no address, which memcpy must not get
+        }
         if (text.size() <= capacity - size_) {
             std::memcpy(buffer_.get() + size_, text.data(), text.size());
             size_ += text.size();

@@ -70,7 +70,7 @@ void TextWriter::write_plain_row(std::string_view cell, std::string_view line,
         out[i] = cell[i];
     }
     out += cell_column;
-    std::memcpy(out, line.data(), line.size());
+    std::memcpy(out, line.data(), line.size()); // a field name or a result: never empty
     out += line.size();
     for (const char c : line_end) {
         *out++ = c;
