@@ -20,7 +20,6 @@ async function lookUpExamples(page) {
 try {
     const phone = await browser.newPage();
     await phone.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    phone.on('pageerror', (e) => console.error(e.message));
     await phone.goto(server.url);
     await lookUpExamples(phone);
     await phone.evaluate(() => document.activeElement.blur());
@@ -30,6 +29,7 @@ try {
     await desktop.setViewport({width: 1280, height: 800});
     await desktop.goto(server.url);
     await lookUpExamples(desktop);
+    await desktop.click('[role="menubar"] [data-menu-command="3"]');
     await desktop.evaluate(() => document.activeElement.blur());
     await desktop.screenshot({path: desktopFile});
 } finally {
