@@ -12,15 +12,6 @@ namespace {
 
 using Window = std::span<const std::size_t>;
 
-// What a single condition of a rule asks of the text.
-enum class Test {
-    always,     // holds for any text ("otherwise"; also fills unused conditions)
-    is,         // position is the letter
-    is_not,     // position is not the letter
-    alone_at,   // letter alone at position within window
-    nowhere_in, // letter nowhere in window
-};
-
 // A set of positions 1 to 11 as bits: bit p stands for position p.
 using PositionSet = std::uint16_t;
 
@@ -48,29 +39,33 @@ constexpr std::size_t letter_index(std::string_view x) {
     return static_cast<std::size_t>(x[0] - 'a');
 }
 
-// The condition's letter and positions, worked out when the program is compiled.
+// What a single condition of a rule asks of the text, as a test of the set of positions
+// that hold its letter: of the positions in `looked_at`, exactly those in `holding` hold
+// the letter. Worked out when the program is compiled, by the four terms below.
 struct Condition {
-    Test test = Test::always;
-    std::string_view letter{};
-    std::size_t position = 0;
-    Window window{};
-    std::size_t letter_at = 0;
-    PositionSet position_bit = 0;
-    PositionSet window_bits = 0;
+    std::size_t letter = 0;
+    PositionSet looked_at = 0;
+    PositionSet holding = 0;
 };
 
+// p is x.
 constexpr Condition is(std::size_t p, std::string_view x) {
-    return {Test::is, x, p, {}, letter_index(x), position_set(p), 0};
+    return {letter_index(x), position_set(p), position_set(p)};
 }
+// p is not x.
 constexpr Condition is_not(std::size_t p, std::string_view x) {
-    return {Test::is_not, x, p, {}, letter_index(x), position_set(p), 0};
+    return {letter_index(x), position_set(p), 0};
 }
+// x alone at p within W: p is x, and no other position of W is x.
 constexpr Condition alone(std::string_view x, std::size_t p, Window w) {
-    return {Test::alone_at, x, p, w, letter_index(x), position_set(p), position_set(w)};
+    return {letter_index(x), static_cast<PositionSet>(position_set(w) | position_set(p)),
+            position_set(p)};
 }
+// x nowhere in W.
 constexpr Condition nowhere(std::string_view x, Window w) {
-    return {Test::nowhere_in, x, 0, w, letter_index(x), 0, position_set(w)};
+    return {letter_index(x), position_set(w), 0};
 }
+// Holds for any text (also fills a rule's unused conditions).
 constexpr Condition otherwise() {
     return {};
 }
@@ -225,21 +220,7 @@ public:
     }
 
     bool holds(const Condition& condition) const {
-        const PositionSet at = letters_[condition.letter_at];
-        switch (condition.test) {
-        case Test::always:
-            return true;
-        case Test::is:
-            return (at & condition.position_bit) != 0;
-        case Test::is_not:
-            return (at & condition.position_bit) == 0;
-        case Test::alone_at:
-            return (at & condition.position_bit) != 0 &&
-                   (at & condition.window_bits & ~condition.position_bit) == 0;
-        case Test::nowhere_in:
-            return (at & condition.window_bits) == 0;
-        }
-        return false;
+        return (letters_[condition.letter] & condition.looked_at) == condition.holding;
     }
 
 private:

@@ -26,6 +26,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -67,11 +69,18 @@ constexpr std::array<std::size_t, Count + 1> character_starts(std::string_view t
 // each of them is one character: the common case, which needs no walk through the text.
 inline bool leading_bytes_are_ascii(std::string_view text, std::size_t count) {
     const std::size_t head = text.size() < count ? text.size() : count;
-    unsigned char bits = 0;
-    for (std::size_t i = 0; i < head; ++i) {
+    // Eight bytes at a time, then one at a time.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= head; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        bits |= word;
+    }
+    for (; i < head; ++i) {
         bits |= static_cast<unsigned char>(text[i]);
     }
-    return bits < 0x80;
+    return (bits & 0x8080808080808080u) == 0;
 }
 
 // True when the two whole texts are equal, ignoring the case of the ASCII letters A-Z only.

@@ -84,17 +84,26 @@ std::span<const VinCode> vin_code_table(int field) {
     return code_tables[static_cast<std::size_t>(field - 1)];
 }
 
-std::array<std::string_view, 10> cut_vin_views(std::string_view vin_text) {
-    std::array<std::string_view, 10> pieces;
+namespace {
+
+// Cuts the ten pieces into `pieces`, where the caller keeps them.
+void cut_into(std::string_view vin_text, std::array<std::string_view, 10>& pieces) {
     if (leading_bytes_are_ascii(vin_text, vin_positions)) {
         // Positions are bytes.
-        const std::size_t available = std::min(vin_text.size(), vin_positions);
+        if (vin_text.size() >= vin_positions) {
+            for (std::size_t k = 0; k < vin_fields.size(); ++k) {
+                pieces[k] = std::string_view(vin_text.data() + vin_fields[k].start - 1,
+                                             vin_fields[k].length);
+            }
+            return;
+        }
+        const std::size_t available = vin_text.size();
         for (std::size_t k = 0; k < vin_fields.size(); ++k) {
             const std::size_t first = std::min(vin_fields[k].start - 1, available);
             const std::size_t end = std::min(first + vin_fields[k].length, available);
             pieces[k] = std::string_view(vin_text.data() + first, end - first);
         }
-        return pieces;
+        return;
     }
     // One walk over the first 17 characters finds every piece.
     const auto starts = character_starts<vin_positions>(vin_text);
@@ -103,6 +112,13 @@ std::array<std::string_view, 10> cut_vin_views(std::string_view vin_text) {
         const std::size_t end = starts[vin_fields[k].start - 1 + vin_fields[k].length];
         pieces[k] = std::string_view(vin_text.data() + first, end - first);
     }
+}
+
+} // namespace
+
+std::array<std::string_view, 10> cut_vin_views(std::string_view vin_text) {
+    std::array<std::string_view, 10> pieces;
+    cut_into(vin_text, pieces);
     return pieces;
 }
 
@@ -136,7 +152,7 @@ std::optional<VinLine> find_vin_line(int field, std::string_view cell_text,
 
 DecodedVin decode_vin(std::string_view vin_text) {
     DecodedVin decoded;
-    decoded.pieces = cut_vin_views(vin_text);
+    cut_into(vin_text, decoded.pieces);
     for (std::size_t k = 0; k < code_tables.size(); ++k) {
         decoded.lines[k] = look_up(k, decoded.pieces[k]);
     }
