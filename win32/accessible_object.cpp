@@ -5,11 +5,11 @@
 #include "win32/system_library.hpp"
 #include "win32/text_conversion.hpp"
 
-#include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace platewise::win32 {
 
@@ -199,27 +199,50 @@ private:
     IAccessible* standard_;
 };
 
-constexpr UINT_PTR accessible_subclass = 1;
+// The described controls of the program and the window procedures they had before, on the
+// one thread that has windows. Kept here rather than in window properties: under Wine a
+// property is a round trip to its server, on every message of every control.
+struct DescribedControl {
+    WNDPROC procedure;
+    const ControlDescription* control;
+};
+
+std::unordered_map<HWND, DescribedControl>& described_controls() {
+    static std::unordered_map<HWND, DescribedControl> controls;
+    return controls;
+}
 
 LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM wparam,
-                                             LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+                                             LPARAM lparam) {
+    auto& controls = described_controls();
+    const auto found = controls.find(window);
+    if (found == controls.end())
+        return DefWindowProcW(window, message, wparam, lparam);
+    const DescribedControl described = found->second;
     if (message == WM_GETOBJECT) {
-        const auto& control = *reinterpret_cast<const ControlDescription*>(data);
-        if (const auto answer =
-                answer_accessible_object(window, wparam, lparam, accessible_facts(control)))
+        if (const auto answer = answer_accessible_object(window, wparam, lparam,
+                                                         accessible_facts(*described.control)))
             return *answer;
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, described_control_procedure, accessible_subclass);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(described.procedure));
+        controls.erase(found);
     }
-    return DefSubclassProc(window, message, wparam, lparam);
+    return CallWindowProcW(described.procedure, window, message, wparam, lparam);
 }
 
 } // namespace
 
 void describe_to_screen_readers(HWND window, const ControlDescription& control) {
-    checked(SetWindowSubclass(window, described_control_procedure, accessible_subclass,
-                              reinterpret_cast<DWORD_PTR>(&control)),
-            "SetWindowSubclass");
+    auto& controls = described_controls();
+    controls[window] = {nullptr, &control};
+    SetLastError(0);
+    const LONG_PTR procedure = SetWindowLongPtrW(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(described_control_procedure));
+    if (procedure == 0 && GetLastError() != 0) {
+        controls.erase(window);
+        throw_last_error("SetWindowLongPtrW");
+    }
+    controls[window].procedure = reinterpret_cast<WNDPROC>(procedure);
 }
 
 AccessibleFacts accessible_facts(const ControlDescription& control) {

@@ -38,8 +38,9 @@ AccessibleFacts accessible_facts(const WindowDescription& window);
 std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPARAM lparam,
                                                 const AccessibleFacts& facts) noexcept;
 
-// Has a control answer WM_GETOBJECT as its description says, for as long as it lives.
-// `control` outlives the window (the descriptions are constants).
+// Has a control answer WM_GETOBJECT as its description says, for as long as it lives: its
+// window procedure is replaced by one that answers that message and hands every other to
+// the one it had. `control` outlives the window (the descriptions are constants).
 void describe_to_screen_readers(HWND window, const ControlDescription& control);
 
 } // namespace platewise::win32
