@@ -11,6 +11,8 @@
 #   immediate binding must be there, and no RUNPATH. Its control-flow protection check is
 #   left out: no program linked on Debian 12 passes it, since Debian 12's own start files
 #   (Scrt1.o, crti.o) are built without that protection.
+# - flatpak-builder --show-manifest reads the Flatpak manifest (building the Flatpak needs the
+#   KDE runtime, which only the store's build service downloads).
 # - piuparts installs, removes and purges the package in a clean Debian 12 chroot that
 #   debootstrap makes from the machine's configured apt mirror (2.5 to 4 minutes measured).
 #
@@ -28,7 +30,7 @@ case "${1:-}" in
     ;;
 esac
 
-extra=(lintian devscripts)
+extra=(lintian devscripts flatpak-builder)
 if [ "$piuparts" = yes ]; then
     extra+=(piuparts debootstrap)
 fi
@@ -54,6 +56,10 @@ if readelf -d "$unpacked/usr/bin/platewise" | grep -E -q 'RUNPATH|RPATH'; then
     exit 1
 fi
 echo "hardening: all checks passed"
+
+echo "== flatpak-builder --show-manifest"
+flatpak-builder --show-manifest packaging/flatpak/io.github.platewise.platewise.json >/dev/null
+echo "flatpak-builder: manifest read"
 
 if [ "$piuparts" = yes ]; then
     echo "== piuparts"
