@@ -11,7 +11,12 @@ constexpr std::string_view end_of_record = "\r\n";
 bool needs_quotes(std::string_view text) {
     // Line breaks and other control characters never reach a field: the shown form
     // escapes them.
-    return text.find_first_of(",\"") != std::string_view::npos;
+    for (const char c : text) {
+        if (c == ',' || c == '"') {
+            return true;
+        }
+    }
+    return false;
 }
 
 void append_quoted_piece(Output& output, std::string_view piece) {
