@@ -36,6 +36,31 @@ test('the VIN half stands above the model half, each at most 430 px wide', async
         assert.ok(column.width <= 430);
 });
 
+test('each row\'s cell, line and star stand on one line, the rows one below the other', async () => {
+    const layout = await page.$$eval('.frame', (frames) => frames.map((frame) => {
+        const box = (e) => e.getBoundingClientRect();
+        const rows = [...frame.querySelectorAll('.code-cell')].map((cell) => {
+            const line = frame.querySelector(`.description-line[data-result-row="${cell.dataset.resultRow}"]`);
+            return {top: box(cell).top, lineTop: box(line).top,
+                    bottom: Math.max(box(cell).bottom, box(line).bottom)};
+        });
+        const stars = [...frame.querySelectorAll('.legend-marker')].map((star) => box(star));
+        return {rows, stars};
+    }));
+    for (const {rows, stars} of layout) {
+        for (const [i, row] of rows.entries()) {
+            assert.equal(row.top, row.lineTop);
+            if (i > 0)
+                assert.ok(row.top >= rows[i - 1].bottom, `row ${i + 1} overlaps the row above`);
+        }
+        // A star beside a row shares its line with that row alone.
+        for (const star of stars) {
+            const beside = rows.filter((row) => star.top < row.bottom && row.top < star.bottom);
+            assert.ok(beside.length <= 1);
+        }
+    }
+});
+
 test('entry boxes, buttons, menu titles and close buttons are at least 44 px high', async () => {
     await chooseMenu(page, 'About');
     const small = await page.$$eval('.text-box, .command-button, [role="menubar"] > .menu-title > .menu-entry, ' +
