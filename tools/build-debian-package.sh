@@ -39,8 +39,24 @@ case " $options " in
 *" parallel="*) ;;
 *) options="${options:+$options }parallel=$jobs" ;;
 esac
-echo "== dpkg-buildpackage in $source_dir (DEB_BUILD_OPTIONS=$options)"
-(cd "$source_dir" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) \
+# nocheck also leaves out the Build-Depends marked <!nocheck>, through the build profile.
+profiles=${DEB_BUILD_PROFILES:-}
+case " $options " in
+*" nocheck "*) profiles="${profiles:+$profiles }nocheck" ;;
+esac
+export DEB_BUILD_OPTIONS=$options DEB_BUILD_PROFILES=$profiles
+
+# The Build-Depends that are missing, without their version constraints.
+unmet=$(cd "$source_dir" && dpkg-checkbuilddeps 2>&1 |
+    sed -n 's/^.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/ *| *[^ ]*//g')
+if [ -n "$unmet" ]; then
+    read -r -a unmet <<<"$unmet"
+    ./tools/install-deps.sh "${unmet[@]}"
+fi
+
+echo "== dpkg-buildpackage in $source_dir (DEB_BUILD_OPTIONS=$options" \
+    "DEB_BUILD_PROFILES=$profiles)"
+(cd "$source_dir" && dpkg-buildpackage -us -uc) \
     >"$out/build.log" 2>&1 || {
     tail -n 60 "$out/build.log" >&2
     echo "dpkg-buildpackage failed: $repo/$out/build.log" >&2
