@@ -16,19 +16,6 @@ namespace platewise::win32::testing {
 
 namespace {
 
-std::wstring class_name(HWND window) {
-    wchar_t name[256] = {};
-    GetClassNameW(window, name, 256);
-    return name;
-}
-
-std::wstring window_text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 std::string take_text(BSTR text) {
     if (!text)
         return {};
@@ -47,6 +34,19 @@ struct Released {
 };
 
 } // namespace
+
+std::wstring text_of(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring class_of(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
 
 const std::vector<ControlSignature>& control_signatures() {
     // The static controls of labels, code cells, description lines and legend markers are
@@ -69,7 +69,7 @@ const std::vector<ControlSignature>& control_signatures() {
 bool has_signature(HWND control, ControlKind kind) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
     const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_EXSTYLE));
-    const std::wstring window_class = class_name(control);
+    const std::wstring window_class = class_of(control);
     for (const ControlSignature& signature : control_signatures()) {
         if (signature.kind == kind &&
             CompareStringOrdinal(window_class.c_str(), -1, signature.window_class, -1, TRUE) ==
@@ -175,7 +175,7 @@ std::string kind_name(HWND control, ControlKind described) {
         return std::string(control_kind_name(described));
     if (!kinds.empty())
         return std::string(control_kind_name(kinds.front()));
-    return "win32:" + to_utf8(class_name(control));
+    return "win32:" + to_utf8(class_of(control));
 }
 
 ScreenRect box_on_client_area(HWND control, HWND window) {
@@ -189,11 +189,11 @@ ScreenRect box_on_client_area(HWND control, HWND window) {
 
 ShownWindow read_shown_window(HWND window, const WindowDescription& described) {
     ShownWindow shown;
-    const std::wstring window_class = class_name(window);
+    const std::wstring window_class = class_of(window);
     const std::wstring prefix = L"Platewise";
     shown.name = to_utf8(window_class.starts_with(prefix) ? window_class.substr(prefix.size())
                                                           : window_class);
-    shown.title = to_utf8(window_text(window));
+    shown.title = to_utf8(text_of(window));
     RECT client{};
     GetClientRect(window, &client);
     shown.client_width = client.right;
@@ -214,7 +214,7 @@ ShownWindow read_shown_window(HWND window, const WindowDescription& described) {
         }
         item.kind = kind_name(found, control.kind);
         item.box = box_on_client_area(found, window);
-        item.caption = to_utf8(window_text(found));
+        item.caption = to_utf8(text_of(found));
         const auto stop = std::find(stops.begin(), stops.end(), found);
         item.tab_position = stop == stops.end() ? 0 : static_cast<int>(stop - stops.begin()) + 1;
         const AccessibleReading reading = read_accessible(found);

@@ -15,6 +15,10 @@
 
 namespace platewise::win32::testing {
 
+// A window's text and its window class, as the Win32 API gives them.
+std::wstring text_of(HWND window);
+std::wstring class_of(HWND window);
+
 // How Windows shows a kind of control: the window class that GetClassNameW gives, and the
 // styles that mark the kind.
 struct ControlSignature {

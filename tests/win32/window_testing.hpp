@@ -9,6 +9,7 @@
 #include "win32/form.hpp"
 #include "win32/text_conversion.hpp"
 #include "win32/windows_api.hpp"
+#include "window_reading.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,6 @@ RECT box_in(HWND window, HWND parent);
 
 // The client area's box on the screen.
 RECT client_on_screen(HWND window);
-
-std::wstring text_of(HWND window);
-std::wstring class_of(HWND window);
 
 // The font a control draws with (WM_GETFONT).
 LOGFONTW font_of(HWND control);
