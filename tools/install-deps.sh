@@ -27,13 +27,15 @@ if [ "${1:-}" = "--windows" ]; then
     )
 fi
 # --web: only what the web page needs (./make.sh web): Emscripten, Node and npm for the
-# build and the tests, Chromium for the tests, fonttools (with Brotli) for the web fonts.
+# build and the tests, Chromium for the tests, fonttools (with Brotli) for the web fonts,
+# GoogleTest's sources for the rules' tests compiled to WebAssembly.
 if [ "${1:-}" = "--web" ]; then
     shift
     packages=(
         cmake make
         emscripten nodejs chromium
         fonttools python3-brotli
+        googletest
     )
     # NodeSource's nodejs brings its own npm, which Debian's npm package would conflict with.
     if ! command -v npm >/dev/null; then
