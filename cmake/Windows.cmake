@@ -70,3 +70,10 @@ if(TARGET platewise)
     include(${PROJECT_SOURCE_DIR}/bench/windows.cmake)
     add_subdirectory(tools/windows_screenshots)
 endif()
+
+# The Windows program shows the windows as the other frontends built here do
+# (tests/agreement).
+if(TARGET win32_shown_windows)
+    include(${PROJECT_SOURCE_DIR}/tests/agreement/FrontendsAgree.cmake)
+    platewise_frontends_agree(win32 shown_windows_win32)
+endif()
