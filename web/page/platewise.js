@@ -11,6 +11,7 @@
     const entryBoxes = new Map();   // entry box number -> <input>
     const resultRows = [];          // {frame, row, cell, line}
     const secondaryWindows = new Map(); // window kind -> <section>
+    const openers = new WeakMap();      // in-page window -> what had the focus when it opened
     const mainWindow = document.querySelector('.main-window');
     const announcements = document.getElementById('announcements');
     let frontmost = 10;
@@ -24,8 +25,8 @@
             `.description-line[data-result-frame="${frame}"][data-result-row="${row}"]`);
         resultRows.push({frame, row, cell, line});
     }
-    for (const window of document.querySelectorAll('[data-secondary-window]'))
-        secondaryWindows.set(Number(window.dataset.secondaryWindow), window);
+    for (const inPage of document.querySelectorAll('[data-secondary-window]'))
+        secondaryWindows.set(Number(inPage.dataset.secondaryWindow), inPage);
 
     // Text of the module's memory: NUL-terminated, or of a given length.
     function moduleText(pointer, length) {
@@ -74,32 +75,34 @@
         }, 50);
     }
 
-    function bringToFront(window) {
-        window.style.zIndex = String(++frontmost);
+    function bringToFront(inPage) {
+        inPage.style.zIndex = String(++frontmost);
     }
 
     function showSecondaryWindow(kind) {
-        const window = secondaryWindows.get(kind);
-        if (window.hidden) {
+        const inPage = secondaryWindows.get(kind);
+        if (inPage.hidden) {
             // Built anew: at its first place, with nothing kept of its last opening.
-            window.style.removeProperty('left');
-            window.style.removeProperty('top');
-            window.opener = document.activeElement;
-            window.hidden = false;
+            inPage.style.removeProperty('left');
+            inPage.style.removeProperty('top');
+            openers.set(inPage, document.activeElement);
+            inPage.hidden = false;
         }
-        bringToFront(window);
-        (firstTabStop(window) || window.querySelector('.close-button')).focus();
+        bringToFront(inPage);
+        (firstTabStop(inPage) || inPage.querySelector('.close-button')).focus();
     }
 
     function closeSecondaryWindow(kind) {
-        const window = secondaryWindows.get(kind);
-        if (window.hidden)
+        const inPage = secondaryWindows.get(kind);
+        if (inPage.hidden)
             return;
-        const hadFocus = window.contains(document.activeElement);
-        window.hidden = true;
+        const hadFocus = inPage.contains(document.activeElement);
+        inPage.hidden = true;
         if (hadFocus) {
-            const back = window.opener && document.contains(window.opener) &&
-                         !window.opener.closest('[hidden]') ? window.opener : firstTabStop(mainWindow);
+            // The focus goes back where it was, if that is still to be seen.
+            const opener = openers.get(inPage);
+            const back = opener && opener.isConnected && !opener.closest('[hidden]')
+                ? opener : firstTabStop(mainWindow);
             back.focus();
         }
     }
@@ -195,20 +198,20 @@
 
     // In-page windows
 
-    for (const [kind, window] of secondaryWindows) {
-        window.querySelector('.close-button').addEventListener('click', () => closeSecondaryWindow(kind));
-        window.addEventListener('pointerdown', () => bringToFront(window));
-        window.addEventListener('focusin', () => bringToFront(window));
-        const titleBar = window.querySelector('.title-bar');
+    for (const [kind, inPage] of secondaryWindows) {
+        inPage.querySelector('.close-button').addEventListener('click', () => closeSecondaryWindow(kind));
+        inPage.addEventListener('pointerdown', () => bringToFront(inPage));
+        inPage.addEventListener('focusin', () => bringToFront(inPage));
+        const titleBar = inPage.querySelector('.title-bar');
         titleBar.addEventListener('pointerdown', (event) => {
             if (event.target.closest('button') || !matchMedia('(width >= 880px)').matches)
                 return;
-            const startX = event.clientX - window.offsetLeft;
-            const startY = event.clientY - window.offsetTop;
+            const startX = event.clientX - inPage.offsetLeft;
+            const startY = event.clientY - inPage.offsetTop;
             titleBar.setPointerCapture(event.pointerId);
             const move = (e) => {
-                window.style.left = `${Math.max(0, e.clientX - startX)}px`;
-                window.style.top = `${Math.max(0, e.clientY - startY)}px`;
+                inPage.style.left = `${Math.max(0, e.clientX - startX)}px`;
+                inPage.style.top = `${Math.max(0, e.clientY - startY)}px`;
             };
             const stop = () => {
                 titleBar.removeEventListener('pointermove', move);
