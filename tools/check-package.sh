@@ -7,7 +7,7 @@
 # - lintian --pedantic on the .changes, that is the source package, the binary package and
 #   the -dbgsym package (info tags shown): any error or warning fails, except
 #   initial-upload-closes-no-bugs, which every package not yet in Debian has.
-# - hardening-check on the packaged program: PIE, stack protector, FORTIFY, RELRO and
+# - hardening-check on the packaged programs: PIE, stack protector, FORTIFY, RELRO and
 #   immediate binding must be there, and no RUNPATH. Its control-flow protection check is
 #   left out: no program linked on Debian 12 passes it, since Debian 12's own start files
 #   (Scrt1.o, crti.o) are built without that protection.
@@ -51,10 +51,16 @@ unpacked="$out/unpacked"
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 hardening-check --nocfprotection "$unpacked/usr/bin/platewise"
-if readelf -d "$unpacked/usr/bin/platewise" | grep -E -q 'RUNPATH|RPATH'; then
-    echo "the packaged program has a RUNPATH" >&2
-    exit 1
-fi
+# platewise-decode is built with the same flags, but none of its memcpy, memmove and read
+# calls has a size known when compiling, so FORTIFY has nothing to replace there and
+# hardening-check would count that as missing.
+hardening-check --nocfprotection --nofortify "$unpacked/usr/bin/platewise-decode"
+for program in "$unpacked"/usr/bin/*; do
+    if readelf -d "$program" | grep -E -q 'RUNPATH|RPATH'; then
+        echo "the packaged $(basename "$program") has a RUNPATH" >&2
+        exit 1
+    fi
+done
 echo "hardening: all checks passed"
 
 echo "== flatpak-builder --show-manifest"
