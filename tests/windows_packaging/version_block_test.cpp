@@ -1,7 +1,8 @@
 // The resources of the built platewise.exe, read back through Windows' own API: the version
-// block's numbers and strings, the program file's icon, and the application manifest.
+// block's numbers and strings, the program file's icon, and the application manifest; and,
+// when given, the installer's version block.
 //
-//   version_block_test PROGRAM_EXE MAIN_WINDOW_ICO [GoogleTest options]
+//   version_block_test PROGRAM_EXE MAIN_WINDOW_ICO [INSTALLER_EXE] [GoogleTest options]
 
 #include <windows.h>
 
@@ -12,8 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,7 @@ namespace {
 
 std::wstring program_path;
 std::string main_window_icon_path;
+std::wstring installer_path;
 
 std::wstring widen(const char* text) {
     const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
@@ -40,37 +44,68 @@ std::string narrow(std::wstring_view text) {
     return bytes;
 }
 
-class VersionBlock : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// A file's version block, and its string values in the language and code page that its
+// translation table names first (the program's 0409 04B0, NSIS's 0409 04E4).
+class FileVersion {
+public:
+    explicit FileVersion(const std::wstring& path) {
         DWORD ignored = 0;
-        const DWORD size = GetFileVersionInfoSizeW(program_path.c_str(), &ignored);
-        ASSERT_NE(size, 0u) << "no version block in " << narrow(program_path);
+        const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+        if (size == 0)
+            return;
         block_.resize(size);
-        ASSERT_TRUE(GetFileVersionInfoW(program_path.c_str(), 0, size, block_.data()));
+        if (!GetFileVersionInfoW(path.c_str(), 0, size, block_.data()))
+            block_.clear();
     }
 
-    static std::string string_value(const wchar_t* name) {
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    bool found() const { return !block_.empty(); }
+
+    std::string string_value(const wchar_t* name) const {
         void* value = nullptr;
         UINT length = 0;
+        if (!found() ||
+            !VerQueryValueW(block_.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
+            length < 4)
+            return "(no translation)";
+        WORD language_and_code_page[2];
+        std::memcpy(language_and_code_page, value, 4);
+        wchar_t table[16];
+        swprintf(table, std::size(table), L"%04X%04X", language_and_code_page[0],
+                 language_and_code_page[1]);
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\") + table + L"\\" + name;
         if (!VerQueryValueW(block_.data(), path.c_str(), &value, &length) || length == 0)
             return "(missing)";
         return narrow(static_cast<const wchar_t*>(value));
     }
 
-    static const VS_FIXEDFILEINFO& fixed() {
+    VS_FIXEDFILEINFO fixed() const {
         void* value = nullptr;
         UINT length = 0;
-        EXPECT_TRUE(VerQueryValueW(block_.data(), L"\\", &value, &length));
+        if (!found() || !VerQueryValueW(block_.data(), L"\\", &value, &length) ||
+            length < sizeof(VS_FIXEDFILEINFO))
+            return {};
         return *static_cast<const VS_FIXEDFILEINFO*>(value);
     }
 
-    static inline std::vector<std::byte> block_;
+private:
+    std::vector<std::byte> block_;
+};
+
+class VersionBlock : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        program_ = std::make_unique<FileVersion>(program_path);
+        ASSERT_TRUE(program_->found()) << "no version block in " << narrow(program_path);
+    }
+
+    static std::string string_value(const wchar_t* name) { return program_->string_value(name); }
+    static VS_FIXEDFILEINFO fixed() { return program_->fixed(); }
+
+    static inline std::unique_ptr<FileVersion> program_;
 };
 
 TEST_F(VersionBlock, FileAndProductVersionAre2_3_0_0) {
-    const VS_FIXEDFILEINFO& info = fixed();
+    const VS_FIXEDFILEINFO info = fixed();
     EXPECT_EQ(info.dwSignature, 0xFEEF04BDu);
     EXPECT_EQ(info.dwFileVersionMS, MAKELONG(3, 2));
     EXPECT_EQ(info.dwFileVersionLS, MAKELONG(0, 0));
@@ -96,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(Program, VersionStrings,
                                          StringEntry{L"ProductName", "Platewise Ver. 2.3"},
                                          StringEntry{L"InternalName", "Platewise_Ver.2.3"},
                                          StringEntry{L"OriginalFilename", "platewise.exe"}));
+
+// The installer carries the project's version too, so that Explorer's properties, SmartScreen
+// and winget show what it installs.
+class InstallerVersionBlock : public testing::Test {
+protected:
+    void SetUp() override {
+        if (installer_path.empty())
+            GTEST_SKIP() << "no installer given";
+    }
+};
+
+TEST_F(InstallerVersionBlock, NumbersAreTheProjectVersion) {
+    const FileVersion installer(installer_path);
+    ASSERT_TRUE(installer.found()) << "no version block in " << narrow(installer_path);
+    const VS_FIXEDFILEINFO info = installer.fixed();
+    EXPECT_EQ(info.dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(info.dwFileVersionMS, MAKELONG(3, 2));
+    EXPECT_EQ(info.dwFileVersionLS, MAKELONG(0, 0));
+    EXPECT_EQ(info.dwProductVersionMS, MAKELONG(3, 2));
+    EXPECT_EQ(info.dwProductVersionLS, MAKELONG(0, 0));
+}
+
+TEST_F(InstallerVersionBlock, StringsNameTheProductAndItsVersion) {
+    const FileVersion installer(installer_path);
+    for (const StringEntry& entry :
+         {StringEntry{L"ProductName", "Platewise"}, StringEntry{L"ProductVersion", "2.3.0"},
+          StringEntry{L"FileVersion", "2.3.0"}, StringEntry{L"CompanyName", "Platewise Team"},
+          StringEntry{L"FileDescription", "Platewise 2.3.0 Setup"},
+          StringEntry{L"OriginalFilename", "platewise-2.3.0-windows-x64.exe"}})
+        EXPECT_EQ(installer.string_value(entry.name), entry.value) << narrow(entry.name);
+}
 
 // The program file as a module of resources only.
 class Resources : public testing::Test {
@@ -176,13 +242,16 @@ TEST_F(Resources, ManifestAsksForPerMonitorDpiAndCommonControls6) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 3 && !testing::GTEST_FLAG(list_tests)) {
-        std::fprintf(stderr, "usage: version_block_test PROGRAM_EXE MAIN_WINDOW_ICO\n");
+    if ((argc < 3 || argc > 4) && !testing::GTEST_FLAG(list_tests)) {
+        std::fprintf(stderr,
+                     "usage: version_block_test PROGRAM_EXE MAIN_WINDOW_ICO [INSTALLER_EXE]\n");
         return 2;
     }
-    if (argc == 3) {
+    if (argc >= 3) {
         program_path = widen(argv[1]);
         main_window_icon_path = argv[2];
     }
+    if (argc == 4)
+        installer_path = widen(argv[3]);
     return RUN_ALL_TESTS();
 }
