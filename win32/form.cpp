@@ -6,6 +6,7 @@
 #include "win32/control_classes.hpp"
 #include "win32/control_colours.hpp"
 #include "win32/control_ids.hpp"
+#include "win32/dpi_functions.hpp"
 #include "win32/program_resource.hpp"
 #include "win32/run_time_error.hpp"
 #include "win32/system_error.hpp"
@@ -97,7 +98,7 @@ void Form::create_window() {
                             CW_USEDEFAULT, CW_USEDEFAULT, owner, menu, GetModuleHandleW(nullptr),
                             this),
             "CreateWindowExW");
-    dpi_ = GetDpiForWindow(window_);
+    dpi_ = dpi_functions().window_dpi(window_);
     // Focus marks as the last input asks: hidden after the mouse, until the keyboard is used.
     SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
     place_on_screen();
@@ -145,11 +146,11 @@ void Form::place_on_screen() {
     const int left = pixels(client.left);
     const int top = pixels(client.top);
     RECT frame{left, top, left + pixels(client.width), top + pixels(client.height)};
-    checked(
-        AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
-                                 GetMenu(window_) != nullptr,
-                                 static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi_),
-        "AdjustWindowRectExForDpi");
+    checked(dpi_functions().adjust_window_rect(
+                &frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
+                GetMenu(window_) != nullptr,
+                static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi_),
+            "AdjustWindowRectExForDpi");
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -167,8 +168,10 @@ void Form::place_on_screen() {
 }
 
 void Form::set_icons() {
-    const HICON large = load_icon(description_.icon, GetSystemMetricsForDpi(SM_CXICON, dpi_));
-    const HICON small = load_icon(description_.icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi_));
+    const HICON large =
+        load_icon(description_.icon, dpi_functions().system_metric(SM_CXICON, dpi_));
+    const HICON small =
+        load_icon(description_.icon, dpi_functions().system_metric(SM_CXSMICON, dpi_));
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
@@ -332,7 +335,8 @@ LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
         // The pointer over a link is its own.
         if (const ControlDescription* control = description_of(reinterpret_cast<HWND>(wparam));
             control && control->kind == ControlKind::link && control->resource) {
-            SetCursor(load_icon(*control->resource, GetSystemMetricsForDpi(SM_CXCURSOR, dpi_)));
+            SetCursor(
+                load_icon(*control->resource, dpi_functions().system_metric(SM_CXCURSOR, dpi_)));
             return TRUE;
         }
         break;

@@ -1,5 +1,6 @@
 #include "win32/picture_box.hpp"
 
+#include "win32/dpi_functions.hpp"
 #include "win32/window_class.hpp"
 
 namespace platewise::win32 {
@@ -23,7 +24,7 @@ void paint(HWND box) {
         const HGDIOBJ previous = SelectObject(source, picture);
         // At 96 dpi the box is the picture plus its border; at any other DPI the box is
         // laid out from its twips, and the picture fills it.
-        if (GetDpiForWindow(box) == USER_DEFAULT_SCREEN_DPI) {
+        if (dpi_functions().window_dpi(box) == USER_DEFAULT_SCREEN_DPI) {
             BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
         } else {
             SetStretchBltMode(dc, HALFTONE);
