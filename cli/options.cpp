@@ -6,14 +6,13 @@ namespace platewise::cli {
 
 namespace {
 
-void set_format(Options& options, OutputFormat format, std::string_view argument) {
+void set_format(Options& options, OutputFormat format) {
     if (options.format != OutputFormat::text && options.format != format) {
         options.action = Options::Action::usage_error;
         options.error = "--json and --csv cannot be used together";
         return;
     }
     options.format = format;
-    (void)argument;
 }
 
 } // namespace
@@ -27,9 +26,9 @@ Options read_options(std::span<const std::string_view> arguments) {
             if (argument == "--") {
                 options_ended = true;
             } else if (argument == "--json") {
-                set_format(options, OutputFormat::json, argument);
+                set_format(options, OutputFormat::json);
             } else if (argument == "--csv") {
-                set_format(options, OutputFormat::csv, argument);
+                set_format(options, OutputFormat::csv);
             } else if (argument == "--help" || argument == "-h") {
                 if (options.action == Options::Action::decode) {
                     options.action = Options::Action::show_help;
