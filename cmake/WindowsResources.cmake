@@ -22,7 +22,7 @@ function(platewise_windows_resources target)
     # rebuilds the resources.
     set_source_files_properties(${dir}/platewise.rc TARGET_DIRECTORY ${target} PROPERTIES
         OBJECT_DEPENDS "${PLATEWISE_MANIFEST};${source_dir}/resource_ids.h;\
-${PLATEWISE_ICONS}/japan_flag.ico;${PLATEWISE_ICONS}/about.ico;\
+${PLATEWISE_ICONS}/platewise.ico;${PLATEWISE_ICONS}/japan_flag.ico;${PLATEWISE_ICONS}/about.ico;\
 ${PLATEWISE_ICONS}/data_plate.ico;${PLATEWISE_ICONS}/globe.ico;\
 ${PLATEWISE_PHOTOS}/engine_bay.jpg;${PLATEWISE_PHOTOS}/data_plate.jpg")
     target_sources(${target} PRIVATE ${dir}/platewise.rc)

@@ -2,7 +2,9 @@
 # Regenerates every picture of Platewise with one command:
 #   tools/make-pictures.sh
 # It builds the generator in tools/picture_generator (C++, QPainter) and rewrites
-# resources/icons/{japan_flag,about,data_plate,globe}.ico, the desktop icon
+# resources/icons/{japan_flag,about,data_plate,globe}.ico, the Windows program file's icon
+# resources/icons/platewise.ico (the main window's two images and full-colour 48, 64 and
+# 256 px ones), the desktop icon
 # resources/icons/platewise-{16,32,48,64,128,256}.png and platewise.svg, the About and
 # data plate icons' large images resources/icons/{about,data_plate}-{48,64,128,256}.png, and
 # resources/photos/{engine_bay,data_plate}.jpg. Every picture is drawn by the generator;

@@ -5,7 +5,9 @@
 // for the C++ code that loads them (LoadImageW, FindResourceW). Plain #defines: the
 // resource compiler reads this file too.
 
-// Icons. The main window's icon has the lowest number, so that the program file shows it.
+// Icons. The program file's icon has the lowest number, so that Explorer shows it: the main
+// window's icon with full-colour images for high DPI added.
+#define IDI_PROGRAM 100    // the program file
 #define IDI_JAPAN_FLAG 101 // main window
 #define IDI_ABOUT 102      // About window
 #define IDI_DATA_PLATE 103 // data plate location window

@@ -1,20 +1,25 @@
 // The resources of the built platewise.exe, read back through Windows' own API: the version
-// block's numbers and strings, the program file's icon, and the application manifest; and,
+// block's numbers and strings, the program file's icon and the main window's, and the
+// application manifest; and,
 // when given, the installer's version block.
 //
-//   version_block_test PROGRAM_EXE MAIN_WINDOW_ICO [INSTALLER_EXE] [GoogleTest options]
+//   version_block_test PROGRAM_EXE ICONS_DIR [INSTALLER_EXE] [GoogleTest options]
+// ICONS_DIR is resources/icons, with the icons' .ico files and full-colour PNG images.
 
+#include <wincodec.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "resource_ids.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -24,7 +29,7 @@
 namespace {
 
 std::wstring program_path;
-std::string main_window_icon_path;
+std::string icons_path;
 std::wstring installer_path;
 
 std::wstring widen(const char* text) {
@@ -192,42 +197,205 @@ BOOL CALLBACK keep_first_name(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first) {
     return FALSE;
 }
 
-// The shell shows a program file with its first icon: that must be the main window's icon,
-// image for image as in its .ico file.
-TEST_F(Resources, FirstIconIsTheMainWindowsIcon) {
+std::string read_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// One image of an icon group: its directory entry's first 12 bytes (size, colours, planes,
+// bits per pixel, byte count) and its bytes.
+struct GroupImage {
+    std::string_view entry;
+    std::string_view bytes;
+};
+
+// The images of the icon group `id`, through the group's 14-byte entries that end in each
+// image's resource number.
+// The images of an .ico file, through its 16-byte entries that end in each image's offset.
+std::vector<GroupImage> ico_images(std::string_view ico) {
+    std::vector<GroupImage> images;
+    if (ico.size() < 6)
+        return images;
+    std::uint16_t count = 0;
+    std::memcpy(&count, ico.data() + 4, 2);
+    for (std::size_t i = 0; i < count && 6 + 16 * (i + 1) <= ico.size(); ++i) {
+        const char* entry = ico.data() + 6 + 16 * i;
+        std::uint32_t size = 0, offset = 0;
+        std::memcpy(&size, entry + 8, 4);
+        std::memcpy(&offset, entry + 12, 4);
+        images.push_back({{entry, 12}, ico.substr(offset, size)});
+    }
+    return images;
+}
+
+class Icons : public Resources {
+protected:
+    std::vector<GroupImage> group_images(UINT id) const {
+        std::vector<GroupImage> images;
+        const std::string_view group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(id));
+        if (group.size() < 6)
+            return images;
+        std::uint16_t count = 0;
+        std::memcpy(&count, group.data() + 4, 2);
+        for (std::size_t i = 0; i < count && 6 + 14 * (i + 1) <= group.size(); ++i) {
+            const char* entry = group.data() + 6 + 14 * i;
+            std::uint16_t image = 0;
+            std::memcpy(&image, entry + 12, 2);
+            images.push_back({{entry, 12}, resource(RT_ICON, MAKEINTRESOURCEW(image))});
+        }
+        return images;
+    }
+
+    std::string icon_file(const char* name) const { return read_file(icons_path + "/" + name); }
+};
+
+// Explorer and the Start menu show a program file with its first icon.
+TEST_F(Icons, FirstIconIsTheProgramFilesIcon) {
     LPWSTR first = nullptr;
     EnumResourceNamesW(module_, RT_GROUP_ICON, keep_first_name, reinterpret_cast<LONG_PTR>(&first));
     ASSERT_TRUE(IS_INTRESOURCE(first));
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first), IDI_JAPAN_FLAG);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first), IDI_PROGRAM);
+}
 
-    std::ifstream file(main_window_icon_path, std::ios::binary);
-    ASSERT_TRUE(file) << main_window_icon_path;
-    const std::string ico{std::istreambuf_iterator<char>(file), {}};
-    const std::string_view group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_JAPAN_FLAG));
-
-    // Both start with the same 6-byte header; then 16-byte entries in the file (ending in the
-    // image's offset) and 14-byte entries in the group (ending in the image's resource number).
-    ASSERT_GE(ico.size(), 6u);
-    ASSERT_GE(group.size(), 6u);
-    EXPECT_EQ(group.substr(0, 6), std::string_view(ico).substr(0, 6));
-    std::uint16_t count = 0;
-    std::memcpy(&count, ico.data() + 4, 2);
-    ASSERT_EQ(count, 2u) << "the main window's icon has a 32 x 32 and a 16 x 16 image";
-    ASSERT_GE(group.size(), 6u + 14u * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char* file_entry = ico.data() + 6 + 16 * i;
-        const char* group_entry = group.data() + 6 + 14 * i;
-        EXPECT_EQ(std::memcmp(file_entry, group_entry, 12), 0) << "image " << i;
-        std::uint32_t size = 0, offset = 0;
-        std::uint16_t id = 0;
-        std::memcpy(&size, file_entry + 8, 4);
-        std::memcpy(&offset, file_entry + 12, 4);
-        std::memcpy(&id, group_entry + 12, 2);
-        EXPECT_TRUE(resource(RT_ICON, MAKEINTRESOURCEW(id)) ==
-                    std::string_view(ico).substr(offset, size))
-            << "image " << i << " differs from the .ico file's";
+// The main window's icon keeps its two 16-colour images, as in its .ico file.
+TEST_F(Icons, MainWindowsIconIsItsIcoFileImageForImage) {
+    const std::string ico = icon_file("japan_flag.ico");
+    const std::vector<GroupImage> expected = ico_images(ico);
+    const std::vector<GroupImage> images = group_images(IDI_JAPAN_FLAG);
+    ASSERT_EQ(expected.size(), 2u) << "the main window's icon has a 32 x 32 and a 16 x 16 image";
+    ASSERT_EQ(images.size(), expected.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].entry, expected[i].entry) << "image " << i;
+        EXPECT_TRUE(images[i].bytes == expected[i].bytes) << "image " << i;
     }
 }
+
+// A decoded image: width, height and 32-bit BGRA pixels (not premultiplied), top row first.
+struct Pixels {
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<std::uint8_t> bgra;
+};
+
+// A PNG file's pixels, decoded by Windows' imaging component.
+Pixels decode_png(std::string_view png) {
+    Pixels pixels;
+    IWICImagingFactory* factory = nullptr;
+    IWICStream* stream = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    const bool ok =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&factory))) &&
+        SUCCEEDED(factory->CreateStream(&stream)) &&
+        SUCCEEDED(
+            stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(png.data())),
+                                         static_cast<DWORD>(png.size()))) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
+                                                   &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA,
+                                        WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->GetSize(&pixels.width, &pixels.height));
+    if (ok) {
+        pixels.bgra.resize(std::size_t{4} * pixels.width * pixels.height);
+        if (FAILED(converter->CopyPixels(nullptr, 4 * pixels.width,
+                                         static_cast<UINT>(pixels.bgra.size()),
+                                         pixels.bgra.data())))
+            pixels = {};
+    }
+    for (IUnknown* object :
+         std::initializer_list<IUnknown*>{converter, frame, decoder, stream, factory})
+        if (object != nullptr)
+            object->Release();
+    return pixels;
+}
+
+// A 32-bit icon bitmap's pixels: a BITMAPINFOHEADER of twice the height (colours and mask),
+// then the colours bottom row first.
+Pixels decode_icon_bitmap(std::string_view image) {
+    BITMAPINFOHEADER header{};
+    if (image.size() < sizeof header)
+        return {};
+    std::memcpy(&header, image.data(), sizeof header);
+    if (header.biBitCount != 32 || header.biCompression != BI_RGB || header.biWidth <= 0 ||
+        header.biHeight != 2 * header.biWidth)
+        return {};
+    Pixels pixels;
+    pixels.width = static_cast<UINT>(header.biWidth);
+    pixels.height = pixels.width;
+    const std::size_t row = std::size_t{4} * pixels.width;
+    if (image.size() < header.biSize + row * pixels.height)
+        return {};
+    for (UINT y = 0; y < pixels.height; ++y) {
+        const char* source = image.data() + header.biSize + row * (pixels.height - 1 - y);
+        pixels.bgra.insert(pixels.bgra.end(), source, source + row);
+    }
+    return pixels;
+}
+
+struct ProgramIconImage {
+    int size;
+    int bits_per_pixel;
+    // The same drawing as the main window's .ico file's image of this number, or as this
+    // full-colour PNG file of resources/icons.
+    int main_window_image;
+    const char* png;
+};
+
+class ProgramIcon : public Icons, public testing::WithParamInterface<ProgramIconImage> {
+protected:
+    static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    static void TearDownTestSuite() { CoUninitialize(); }
+};
+
+// The program file's icon: the main window's 16-colour images, then the same drawing in full
+// colour at the sizes that Explorer and the Start menu take at high DPI.
+TEST_P(ProgramIcon, HoldsTheImage) {
+    const ProgramIconImage expected = GetParam();
+    const std::vector<GroupImage> images = group_images(IDI_PROGRAM);
+    ASSERT_EQ(images.size(), 5u) << "16 and 32 pixels in 16 colours, 48, 64 and 256 in full colour";
+    const auto image = std::find_if(images.begin(), images.end(), [&](const GroupImage& candidate) {
+        return static_cast<std::uint8_t>(candidate.entry[0]) == expected.size % 256;
+    });
+    ASSERT_NE(image, images.end()) << "no " << expected.size << " pixel image";
+    std::uint16_t bits = 0;
+    std::memcpy(&bits, image->entry.data() + 6, 2);
+    EXPECT_EQ(bits, expected.bits_per_pixel);
+
+    if (expected.png == nullptr) {
+        const std::string ico = icon_file("japan_flag.ico");
+        const GroupImage main_window =
+            ico_images(ico).at(static_cast<std::size_t>(expected.main_window_image));
+        EXPECT_EQ(image->entry, main_window.entry);
+        EXPECT_TRUE(image->bytes == main_window.bytes) << "not the main window's image";
+        return;
+    }
+    const std::string png = icon_file(expected.png);
+    const Pixels want = decode_png(png);
+    ASSERT_EQ(want.width, static_cast<UINT>(expected.size)) << expected.png;
+    // 256 pixels as PNG, as Windows Vista and later read them; smaller as bitmaps.
+    const bool is_png = image->bytes.substr(0, 4) == "\x89PNG";
+    EXPECT_EQ(is_png, expected.size == 256);
+    const Pixels got = is_png ? decode_png(image->bytes) : decode_icon_bitmap(image->bytes);
+    ASSERT_EQ(got.width, want.width);
+    ASSERT_EQ(got.height, want.height);
+    EXPECT_TRUE(got.bgra == want.bgra) << "the pixels differ from " << expected.png;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIcon,
+                         testing::Values(ProgramIconImage{32, 4, 0, nullptr},
+                                         ProgramIconImage{16, 4, 1, nullptr},
+                                         ProgramIconImage{48, 32, -1, "platewise-48.png"},
+                                         ProgramIconImage{64, 32, -1, "platewise-64.png"},
+                                         ProgramIconImage{256, 32, -1, "platewise-256.png"}),
+                         [](const testing::TestParamInfo<ProgramIconImage>& info) {
+                             return std::to_string(info.param.size) + "px";
+                         });
 
 TEST_F(Resources, ManifestAsksForPerMonitorDpiAndCommonControls6) {
     const std::string_view manifest = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
@@ -243,13 +411,12 @@ TEST_F(Resources, ManifestAsksForPerMonitorDpiAndCommonControls6) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if ((argc < 3 || argc > 4) && !testing::GTEST_FLAG(list_tests)) {
-        std::fprintf(stderr,
-                     "usage: version_block_test PROGRAM_EXE MAIN_WINDOW_ICO [INSTALLER_EXE]\n");
+        std::fprintf(stderr, "usage: version_block_test PROGRAM_EXE ICONS_DIR [INSTALLER_EXE]\n");
         return 2;
     }
     if (argc >= 3) {
         program_path = widen(argv[1]);
-        main_window_icon_path = argv[2];
+        icons_path = argv[2];
     }
     if (argc == 4)
         installer_path = widen(argv[3]);

@@ -1,5 +1,7 @@
 #include "ico_writer.hpp"
 
+#include <QBuffer>
+
 #include <algorithm>
 
 #include <limits>
@@ -78,6 +80,50 @@ QByteArray bitmap(const IconImage& icon) {
     return out;
 }
 
+// A full-colour image as an icon holds it: a 32-bit bitmap (with the mask for programs that
+// ignore alpha: set where the pixel is wholly transparent), or PNG at 256 pixels.
+QByteArray fullColourImage(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int n = argb.width();
+    if (argb.height() != n) {
+        throw std::invalid_argument("icon images are square");
+    }
+    if (n >= 256) {
+        return pngFile(argb);
+    }
+    QByteArray out;
+    put32(out, 40);
+    put32(out, n);
+    put32(out, 2 * n);
+    put16(out, 1);  // planes
+    put16(out, 32); // bits per pixel
+    put32(out, 0);  // no compression
+    put32(out, (4 * n + andStride(n)) * n);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x) {
+            const QRgb p = argb.pixel(x, y);
+            out.append(static_cast<char>(qBlue(p)));
+            out.append(static_cast<char>(qGreen(p)));
+            out.append(static_cast<char>(qRed(p)));
+            out.append(static_cast<char>(qAlpha(p)));
+        }
+    }
+    for (int y = n - 1; y >= 0; --y) {
+        QByteArray row(andStride(n), '\0');
+        for (int x = 0; x < n; ++x) {
+            if (qAlpha(argb.pixel(x, y)) == 0) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
 int distance2(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b);
     const int dg = qGreen(a) - qGreen(b);
@@ -135,26 +181,51 @@ IconImage quantise(const QImage& argb, const Palette16& palette, int ditherSprea
 }
 
 QByteArray icoFile(const std::vector<IconImage>& images) {
+    return icoFile(images, {});
+}
+
+QByteArray icoFile(const std::vector<IconImage>& images, const std::vector<QImage>& fullColour) {
+    std::vector<QByteArray> large;
+    for (const QImage& image : fullColour) {
+        large.push_back(fullColourImage(image));
+    }
     QByteArray out;
     put16(out, 0); // reserved
     put16(out, 1); // type: icon
-    put16(out, static_cast<int>(images.size()));
-    long long offset = 6 + 16 * static_cast<long long>(images.size());
-    for (const IconImage& icon : images) {
-        out.append(static_cast<char>(icon.size >= 256 ? 0 : icon.size));
-        out.append(static_cast<char>(icon.size >= 256 ? 0 : icon.size));
-        out.append(static_cast<char>(16)); // colours
-        out.append('\0');                  // reserved
-        put16(out, 1);                     // planes
-        put16(out, 4);                     // bits per pixel
-        put32(out, imageBytes(icon));
+    put16(out, static_cast<int>(images.size() + large.size()));
+    long long offset = 6 + 16 * static_cast<long long>(images.size() + large.size());
+    const auto entry = [&](int size, int colours, int bits, long long bytes) {
+        out.append(static_cast<char>(size >= 256 ? 0 : size));
+        out.append(static_cast<char>(size >= 256 ? 0 : size));
+        out.append(static_cast<char>(colours));
+        out.append('\0'); // reserved
+        put16(out, 1);    // planes
+        put16(out, bits);
+        put32(out, bytes);
         put32(out, offset);
-        offset += imageBytes(icon);
+        offset += bytes;
+    };
+    for (const IconImage& icon : images) {
+        entry(icon.size, 16, 4, imageBytes(icon));
+    }
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        entry(fullColour[i].width(), 0, 32, large[i].size());
     }
     for (const IconImage& icon : images) {
         out.append(bitmap(icon));
     }
+    for (const QByteArray& image : large) {
+        out.append(image);
+    }
     return out;
+}
+
+QByteArray pngFile(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
 }
 
 QImage toImage(const IconImage& icon) {

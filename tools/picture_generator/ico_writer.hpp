@@ -1,5 +1,6 @@
 // Writes Windows icon files with 16-colour images (4 bits per pixel) and a 1-bit
-// transparency mask, the classic BMP-in-ICO layout. Qt's own writer makes no such icons.
+// transparency mask, the classic BMP-in-ICO layout, and optionally full-colour images after
+// them (32 bits per pixel with alpha; PNG at 256 pixels). Qt's own writer makes no such icons.
 #pragma once
 
 #include <QByteArray>
@@ -30,6 +31,13 @@ IconImage quantise(const QImage& argb, const Palette16& palette, int ditherSprea
 
 // The complete .ico file holding the images in the given order.
 QByteArray icoFile(const std::vector<IconImage>& images);
+
+// The same with full-colour square images after the 16-colour ones: bitmaps with an alpha
+// channel below 256 pixels, and at 256 pixels the image as PNG, exactly as pngFile makes it.
+QByteArray icoFile(const std::vector<IconImage>& images, const std::vector<QImage>& fullColour);
+
+// The image as a PNG file.
+QByteArray pngFile(const QImage& image);
 
 // The image as ARGB again, for the PNG copies and for checking by eye.
 QImage toImage(const IconImage& icon);

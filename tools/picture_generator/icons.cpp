@@ -379,9 +379,22 @@ bool writeIcons(const QString& directory) {
         if (icon.largeImages == nullptr) {
             continue;
         }
+        std::vector<QImage> large;
         for (const int size : kLargeIconSizes) {
+            large.push_back(icon.draw(size));
             const QString file = QStringLiteral("/%1-%2.png").arg(icon.largeImages).arg(size);
-            ok = icon.draw(size).save(directory + file, "png") && ok;
+            ok = writeFile(directory + file, pngFile(large.back())) && ok;
+        }
+        // The program file's icon: the main window's two 16-colour images, then the same
+        // drawing in full colour at 48, 64 and 256 pixels for Explorer and the Start menu.
+        if (QString(icon.name) == "japan_flag.ico") {
+            std::vector<QImage> programLarge;
+            for (std::size_t i = 0; i < std::size(kLargeIconSizes); ++i) {
+                if (kLargeIconSizes[i] != 128) {
+                    programLarge.push_back(large[i]);
+                }
+            }
+            ok = writeFile(directory + "/platewise.ico", icoFile(images, programLarge)) && ok;
         }
     }
     return writeFile(directory + "/platewise.svg", flagSvg()) && ok;

@@ -14,10 +14,10 @@ struct Fonts {
     QString japanese;
 };
 
-// Writes japan_flag.ico, about.ico, data_plate.ico, globe.ico, the desktop icon
-// platewise-{16,32,48,64,128,256}.png and platewise.svg, and the About and data plate icons'
-// large images {about,data_plate}-{48,64,128,256}.png into the directory; returns false if a
-// file cannot be written.
+// Writes japan_flag.ico, about.ico, data_plate.ico, globe.ico, the program file's icon
+// platewise.ico, the desktop icon platewise-{16,32,48,64,128,256}.png and platewise.svg, and the
+// About and data plate icons' large images {about,data_plate}-{48,64,128,256}.png into the
+// directory; returns false if a file cannot be written.
 bool writeIcons(const QString& directory);
 
 // The engine bay of a red 300ZX seen from above the front, the data plate circled: 640 x 480.
