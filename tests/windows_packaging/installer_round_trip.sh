@@ -153,8 +153,8 @@ done
 [ "$closed" = 1 ] || fail "could not close the installed program"
 wait "$program" || fail "the installed program ended with exit code $?"
 
-echo "Installing again over it"
-run "$installer" /S || fail "the installer ended with exit code $?"
+echo "Installing again over it, with /CurrentUser as winget asks"
+run "$installer" /S /CurrentUser || fail "the installer ended with exit code $?"
 check_installed HKCU "$per_user" "$user_start_menu" HKLM
 diff -u "$work/first-entry.txt" "$work/entry.txt" || fail "the entry changed on the upgrade"
 
