@@ -10,10 +10,14 @@
 #  - for every user (/AllUsers): under Program Files, the entry under HKLM and the shortcut
 #    in the common Start menu; uninstalled the same way.
 #
+#  - when a signing certificate is configured, the Authenticode signatures of the installer,
+#    the installed programs and the uninstaller, checked by osslsigncode against it.
+#
 #   installer_round_trip.sh WINE_RUN WINE_STATE_DIR INSTALLER CLOSE_WINDOW_EXE WORK_DIR
+#                           SIGN_SCRIPT SIGN_SETTINGS
 set -euo pipefail
 
-wine_run=$1 state=$2 installer=$3 close_window=$4 work=$5
+wine_run=$1 state=$2 installer=$3 close_window=$4 work=$5 sign=$6 sign_settings=$7
 main_window_title="Platewise (For 1990-1996 Cars)"
 entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\Platewise'
 version=2.3.0
@@ -135,6 +139,20 @@ run "$installer" /S || fail "the installer ended with exit code $?"
 per_user="$user_programs\\Platewise"
 check_installed HKCU "$per_user" "$user_start_menu" HKLM
 cp "$work/entry.txt" "$work/first-entry.txt"
+
+# Signed as configured: all or nothing.
+signed=0
+for file in "$installer" "$(unix_path "$per_user")"/{platewise.exe,platewise-decode.exe,Uninstall.exe}; do
+    if "$sign" "$sign_settings" --verify "$file" >"$work/verify.log" 2>&1; then
+        echo "Signature verified: $file"
+        signed=1
+    else
+        status=$?
+        [ "$status" = 2 ] || { cat "$work/verify.log" >&2; fail "bad or missing signature: $file"; }
+        [ "$signed" = 0 ] || fail "unsigned: $file"
+    fi
+done
+[ "$signed" = 1 ] || echo "No signing certificate configured: the files are unsigned"
 
 echo "Starting the installed program and closing its main window"
 closed=0
