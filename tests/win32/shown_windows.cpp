@@ -4,12 +4,17 @@
 //   win32_shown_windows OUTPUT_FILE
 //
 // opens each window of the program at 96 dpi, writes its text to OUTPUT_FILE (the windows in
-// the program's order), and ends with status 1 and the first differing lines when the text
-// differs from what the descriptions say.
+// the program's order), then types each pair of compared typed texts into the real main
+// window's entry boxes, presses both lookup buttons and writes what its code cells and
+// description lines show (screens/compared_lookups.hpp). It ends with status 1 and the first
+// differing lines when the text differs from what the descriptions and the lookups say.
 
+#include "screens/compared_lookups.hpp"
 #include "screens/program_descriptions.hpp"
 #include "screens/shown_window.hpp"
+#include "win32/control_ids.hpp"
 #include "win32/form.hpp"
+#include "win32/main_window.hpp"
 #include "win32/text_conversion.hpp"
 #include "window_reading.hpp"
 
@@ -20,6 +25,7 @@
 #include <exception>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,60 @@ void handle_pending_messages() {
     }
 }
 
+// The main window's control that runs a command, or that is an entry box, by its
+// description.
+const ControlDescription& described(ControlCommand command) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.command == command)
+            return control;
+    }
+    throw std::logic_error("no control runs the command");
+}
+
+const ControlDescription& described(EntryBox entry) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.kind == ControlKind::text_box && control.entry == entry)
+            return control;
+    }
+    throw std::logic_error("no such entry box");
+}
+
+HWND control_in(HWND window, std::string_view name) {
+    const HWND control = GetDlgItem(window, win32::control_id(name));
+    if (!control)
+        throw std::runtime_error("the main window has no " + std::string(name));
+    return control;
+}
+
+// Types each pair of compared_lookups into the real main window's entry boxes, presses the
+// VIN button and then the model button, and writes what the code cells and description lines
+// show then. One window for all pairs: each lookup starts from what the one before left.
+std::string shown_lookup_results() {
+    win32::MainWindow main_window;
+    main_window.show();
+    handle_pending_messages();
+    const HWND window = main_window.handle();
+    const HWND vin_box = control_in(window, described(EntryBox::vin).name);
+    const HWND model_box = control_in(window, described(EntryBox::model_number).name);
+    const HWND vin_button = control_in(window, described(ControlCommand::look_up_vin).name);
+    const HWND model_button =
+        control_in(window, described(ControlCommand::look_up_model_number).name);
+    std::string text;
+    for (const TypedCodes& codes : compared_lookups) {
+        win32::set_window_text(vin_box, codes.vin);
+        win32::set_window_text(model_box, codes.model_number);
+        SendMessageW(vin_button, BM_CLICK, 0, 0);
+        handle_pending_messages();
+        SendMessageW(model_button, BM_CLICK, 0, 0);
+        handle_pending_messages();
+        std::vector<std::string> captions;
+        for (const std::string_view name : compared_result_controls())
+            captions.push_back(win32::to_utf8(win32::testing::text_of(control_in(window, name))));
+        text += format_lookup_results(codes, captions);
+    }
+    return text;
+}
+
 std::string shown_text() {
     NoCommands commands;
     std::string text;
@@ -52,14 +112,14 @@ std::string shown_text() {
         text += format_shown_window(win32::testing::read_shown_window(form.handle(), *described),
                                     *described);
     }
-    return text;
+    return text + shown_lookup_results();
 }
 
 std::string expected_text() {
     std::string text;
     for (const WindowDescription* described : program_windows)
         text += format_shown_window(expected_shown_window(*described), *described);
-    return text;
+    return text + expected_lookup_results();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
