@@ -171,17 +171,63 @@ export async function pageModuleFormatter(moduleFile) {
     };
 }
 
-// The expected text of every window, from the descriptions.
-export async function expectedShownWindows(moduleFile) {
+// The module of expected texts, from the descriptions: `call(name, input)` runs one of its
+// exports, after handing it `input` if given, and returns the text it writes.
+async function expectedModule(moduleFile) {
     const {instance} = await WebAssembly.instantiate(fs.readFileSync(moduleFile), {
         wasi_snapshot_preview1: {proc_exit: () => {}},
         env: {emscripten_notify_memory_growth: () => {}},
     });
-    instance.exports._initialize();
-    const memory = new Uint8Array(instance.exports.memory.buffer);
-    const start = instance.exports.expected_shown_windows();
-    let end = start;
-    while (memory[end] !== 0)
-        end++;
-    return Buffer.from(memory.subarray(start, end)).toString('utf8');
+    const module = instance.exports;
+    module._initialize();
+    return (name, input) => {
+        if (input !== undefined) {
+            const bytes = Buffer.from(input, 'utf8');
+            const start = module.input_buffer(bytes.length);
+            new Uint8Array(module.memory.buffer, start, bytes.length).set(bytes);
+        }
+        const start = module[name]();
+        const memory = new Uint8Array(module.memory.buffer);
+        let end = start;
+        while (memory[end] !== 0)
+            end++;
+        return Buffer.from(memory.subarray(start, end)).toString('utf8');
+    };
+}
+
+// The expected text of every window, from the descriptions.
+export async function expectedShownWindows(moduleFile) {
+    return (await expectedModule(moduleFile))('expected_shown_windows');
+}
+
+// The records the module of expected texts writes, each a list of fields.
+const records = (text) => text.split('\x1e').slice(0, -1).map((r) => r.split('\x1f'));
+
+// Types each pair of the compared lookups into the main window's entry boxes, presses the VIN
+// button and then the model button, and reads the caption each result control shows. Returns
+// the lookup results in the shown-window text, and the text the lookups should give.
+export async function readLookupResults(page, moduleFile) {
+    const call = await expectedModule(moduleFile);
+    const [[windowId, vinBox, vinButton, modelBox, modelButton, ...results], ...pairs] =
+        records(call('compared_lookups'));
+    const id = (name) => `${windowId}-${name}`;
+    const shown = [];
+    for (const [vin, modelNumber] of pairs) {
+        const captions = await page.evaluate((ids, typed) => {
+            const element = (name) => document.getElementById(name);
+            for (const [box, text] of [[ids.vinBox, typed[0]], [ids.modelBox, typed[1]]]) {
+                element(box).value = text;
+                element(box).dispatchEvent(new Event('input', {bubbles: true}));
+            }
+            element(ids.vinButton).click();
+            element(ids.modelButton).click();
+            return ids.results.map((name) => element(name).textContent);
+        }, {vinBox: id(vinBox), vinButton: id(vinButton), modelBox: id(modelBox),
+            modelButton: id(modelButton), results: results.map(id)}, [vin, modelNumber]);
+        shown.push([vin, modelNumber, ...captions].join('\x1f'));
+    }
+    return {
+        shown: call('format_lookup_results', shown.map((r) => `${r}\x1e`).join('')),
+        expected: call('expected_lookup_results'),
+    };
 }

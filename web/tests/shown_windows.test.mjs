@@ -1,14 +1,15 @@
 // What the page shows of its three windows at desktop size, read back from the browser and
 // written in the shown-window text by the page module's own formatter: every control's kind,
 // box, caption, tab order, role, accessible name and description, and the menu bar, against
-// the window descriptions. The text goes to build-web/shown-windows/web.txt, which the
-// agreement test compares with the other frontends'.
+// the window descriptions; then the results of the compared lookups. The text goes to
+// build-web/shown-windows/web.txt, which the agreement test compares with the other
+// frontends'.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 import {chooseMenu, siteFolder, startBrowser} from './page.mjs';
-import {expectedShownWindows, inDescribedOrder, pageModuleFormatter,
+import {expectedShownWindows, inDescribedOrder, pageModuleFormatter, readLookupResults,
         readWindowRecords} from './read_windows.mjs';
 
 const buildTree = path.dirname(siteFolder);
@@ -27,7 +28,7 @@ test('every window shows what its description says, at desktop size', async () =
     const page = await chromium.open();
     await chooseMenu(page, 'About');
     await chooseMenu(page, 'Help', 'DataPlateLocation');
-    const expected = await expectedShownWindows(expectedModule);
+    let expected = await expectedShownWindows(expectedModule);
     const format = await pageModuleFormatter(path.join(siteFolder, 'platewise.wasm'));
 
     let shown = '';
@@ -41,6 +42,10 @@ test('every window shows what its description says, at desktop size', async () =
         assert.notEqual(text, '', `the formatter refused the records of ${windowId}`);
         shown += text;
     }
+    // Then the lookups of the compared typed texts, in a main window from its opening state.
+    const lookups = await readLookupResults(await chromium.open(), expectedModule);
+    shown += lookups.shown;
+    expected += lookups.expected;
     fs.mkdirSync(path.dirname(output), {recursive: true});
     fs.writeFileSync(output, shown);
     assert.equal(shown, expected);
