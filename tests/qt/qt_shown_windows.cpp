@@ -3,13 +3,15 @@
 // compared with each other. It opens the main window, then the About and data plate windows
 // from its menu bar, reads each back from the real widgets and from Qt's accessibility, and
 // writes the three texts in the order of program_windows to the file named on its command
-// line. It exits with 1, showing where, when the text differs from what the descriptions
-// say the windows show.
+// line, followed by what the main window's result rows show after the lookups of the
+// compared typed texts (screens/compared_lookups.hpp). It exits with 1, showing where, when
+// the text differs from what the descriptions and the lookups say the windows show.
 //
 // Usage: qt_shown_windows output-file   (on the offscreen platform, at 96 dpi)
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
+#include "screens/compared_lookups.hpp"
 #include "screens/program_descriptions.hpp"
 #include "screens/shown_window.hpp"
 #include "shown_window_reader.hpp"
@@ -17,6 +19,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -71,6 +75,53 @@ void show_differences(const std::string& expected, const std::string& shown) {
     }
 }
 
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The control of the main window that runs `command`, or that is `entry`'s box.
+const ControlDescription& described(ControlCommand command) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.command == command)
+            return control;
+    }
+    throw std::logic_error("no control runs the command");
+}
+
+const ControlDescription& described(EntryBox entry) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.kind == ControlKind::text_box && control.entry == entry)
+            return control;
+    }
+    throw std::logic_error("no such entry box");
+}
+
+// Types each pair of compared_lookups into the entry boxes, presses both buttons and writes
+// what the code cells and description lines show then.
+std::string shown_lookup_results(MainWindow& main) {
+    const auto find = [&main](const ControlDescription& control) {
+        return main.findChild<QWidget*>(qt_text(control.name));
+    };
+    auto* vin_box = qobject_cast<QLineEdit*>(find(described(EntryBox::vin)));
+    auto* model_box = qobject_cast<QLineEdit*>(find(described(EntryBox::model_number)));
+    auto* vin_button = qobject_cast<QPushButton*>(find(described(ControlCommand::look_up_vin)));
+    auto* model_button =
+        qobject_cast<QPushButton*>(find(described(ControlCommand::look_up_model_number)));
+    std::string text;
+    for (const TypedCodes& codes : compared_lookups) {
+        vin_box->setText(qt_text(codes.vin));
+        model_box->setText(qt_text(codes.model_number));
+        vin_button->click();
+        model_button->click();
+        std::vector<std::string> captions;
+        for (const std::string_view name : compared_result_controls())
+            captions.push_back(
+                testing::shown_caption(main.findChild<QWidget*>(qt_text(name))).toStdString());
+        text += format_lookup_results(codes, captions);
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +147,8 @@ int main(int argc, char** argv) {
         shown += format_shown_window(testing::read_shown_window(opened, *window), *window);
         expected += format_shown_window(expected_shown_window(*window), *window);
     }
+    shown += shown_lookup_results(main);
+    expected += expected_lookup_results();
 
     QFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
