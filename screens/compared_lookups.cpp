@@ -70,7 +70,29 @@ private:
     std::map<Key, std::string> captions_;
 };
 
+std::string_view name_of_entry_box(EntryBox box) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.kind == ControlKind::text_box && control.entry == box)
+            return control.name;
+    }
+    return {};
+}
+
+std::string_view name_of_control_running(ControlCommand command) {
+    for (const ControlDescription& control : main_window_description.controls) {
+        if (control.command == command)
+            return control.name;
+    }
+    return {};
+}
+
 } // namespace
+
+LookupControls compared_lookup_controls() {
+    return {name_of_entry_box(EntryBox::vin), name_of_entry_box(EntryBox::model_number),
+            name_of_control_running(ControlCommand::look_up_vin),
+            name_of_control_running(ControlCommand::look_up_model_number)};
+}
 
 std::vector<std::string_view> compared_result_controls() {
     std::vector<std::string_view> names;

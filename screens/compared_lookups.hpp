@@ -30,6 +30,15 @@ inline constexpr std::array<TypedCodes, 8> compared_lookups{{
     {"<img src=x onerror=alert(1)>", "<b>KRLGZ32JASU</b>"},
 }};
 
+// The names of the main window's controls that the compared lookups type into and press.
+struct LookupControls {
+    std::string_view vin_box;
+    std::string_view model_box;
+    std::string_view vin_button;
+    std::string_view model_button;
+};
+LookupControls compared_lookup_controls();
+
 // The code cells and description lines of the main window, in the order of its description.
 std::vector<std::string_view> compared_result_controls();
 

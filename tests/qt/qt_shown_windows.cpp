@@ -79,34 +79,17 @@ QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The control of the main window that runs `command`, or that is `entry`'s box.
-const ControlDescription& described(ControlCommand command) {
-    for (const ControlDescription& control : main_window_description.controls) {
-        if (control.command == command)
-            return control;
-    }
-    throw std::logic_error("no control runs the command");
-}
-
-const ControlDescription& described(EntryBox entry) {
-    for (const ControlDescription& control : main_window_description.controls) {
-        if (control.kind == ControlKind::text_box && control.entry == entry)
-            return control;
-    }
-    throw std::logic_error("no such entry box");
-}
-
 // Types each pair of compared_lookups into the entry boxes, presses both buttons and writes
 // what the code cells and description lines show then.
 std::string shown_lookup_results(MainWindow& main) {
-    const auto find = [&main](const ControlDescription& control) {
-        return main.findChild<QWidget*>(qt_text(control.name));
+    const auto find = [&main](std::string_view name) {
+        return main.findChild<QWidget*>(qt_text(name));
     };
-    auto* vin_box = qobject_cast<QLineEdit*>(find(described(EntryBox::vin)));
-    auto* model_box = qobject_cast<QLineEdit*>(find(described(EntryBox::model_number)));
-    auto* vin_button = qobject_cast<QPushButton*>(find(described(ControlCommand::look_up_vin)));
-    auto* model_button =
-        qobject_cast<QPushButton*>(find(described(ControlCommand::look_up_model_number)));
+    const LookupControls names = compared_lookup_controls();
+    auto* vin_box = qobject_cast<QLineEdit*>(find(names.vin_box));
+    auto* model_box = qobject_cast<QLineEdit*>(find(names.model_box));
+    auto* vin_button = qobject_cast<QPushButton*>(find(names.vin_button));
+    auto* model_button = qobject_cast<QPushButton*>(find(names.model_button));
     std::string text;
     for (const TypedCodes& codes : compared_lookups) {
         vin_box->setText(qt_text(codes.vin));

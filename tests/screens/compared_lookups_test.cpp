@@ -19,6 +19,14 @@ TEST(ComparedLookups, EveryCodeCellAndDescriptionLineOfBothFramesInItsOrder) {
     EXPECT_EQ(names.back(), "Label41");
 }
 
+TEST(ComparedLookups, TypedIntoTheEntryBoxesAndPressedWithTheTwoButtons) {
+    const LookupControls names = compared_lookup_controls();
+    EXPECT_EQ(names.vin_box, "Text1");
+    EXPECT_EQ(names.model_box, "Text2");
+    EXPECT_EQ(names.vin_button, "Command2");
+    EXPECT_EQ(names.model_button, "Command1");
+}
+
 TEST(ComparedLookups, ExpectedResultsAreWhatTheLookupsShow) {
     const std::string text = expected_lookup_results();
     // The worked examples, decoded in full.

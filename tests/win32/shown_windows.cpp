@@ -48,24 +48,6 @@ void handle_pending_messages() {
     }
 }
 
-// The main window's control that runs a command, or that is an entry box, by its
-// description.
-const ControlDescription& described(ControlCommand command) {
-    for (const ControlDescription& control : main_window_description.controls) {
-        if (control.command == command)
-            return control;
-    }
-    throw std::logic_error("no control runs the command");
-}
-
-const ControlDescription& described(EntryBox entry) {
-    for (const ControlDescription& control : main_window_description.controls) {
-        if (control.kind == ControlKind::text_box && control.entry == entry)
-            return control;
-    }
-    throw std::logic_error("no such entry box");
-}
-
 HWND control_in(HWND window, std::string_view name) {
     const HWND control = GetDlgItem(window, win32::control_id(name));
     if (!control)
@@ -81,11 +63,11 @@ std::string shown_lookup_results() {
     main_window.show();
     handle_pending_messages();
     const HWND window = main_window.handle();
-    const HWND vin_box = control_in(window, described(EntryBox::vin).name);
-    const HWND model_box = control_in(window, described(EntryBox::model_number).name);
-    const HWND vin_button = control_in(window, described(ControlCommand::look_up_vin).name);
-    const HWND model_button =
-        control_in(window, described(ControlCommand::look_up_model_number).name);
+    const LookupControls names = compared_lookup_controls();
+    const HWND vin_box = control_in(window, names.vin_box);
+    const HWND model_box = control_in(window, names.model_box);
+    const HWND vin_button = control_in(window, names.vin_button);
+    const HWND model_button = control_in(window, names.model_button);
     std::string text;
     for (const TypedCodes& codes : compared_lookups) {
         win32::set_window_text(vin_box, codes.vin);

@@ -24,24 +24,6 @@ constexpr char field_separator = '\x1f';
 
 std::string input;
 
-std::string_view control_named_for(platewise::ControlCommand command) {
-    for (const platewise::ControlDescription& control :
-         platewise::main_window_description.controls) {
-        if (control.command == command)
-            return control.name;
-    }
-    return {};
-}
-
-std::string_view entry_box_named_for(platewise::EntryBox box) {
-    for (const platewise::ControlDescription& control :
-         platewise::main_window_description.controls) {
-        if (control.kind == platewise::ControlKind::text_box && control.entry == box)
-            return control.name;
-    }
-    return {};
-}
-
 std::vector<std::string_view> fields_of(std::string_view record) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
@@ -67,14 +49,11 @@ EXPECTED_EXPORT(expected_shown_windows) const char* expected_shown_windows() {
 // model button, then the result controls whose captions are read after each pair; then one
 // record per pair of typed texts, the VIN and the model number.
 EXPECTED_EXPORT(compared_lookups) const char* compared_lookups() {
-    using platewise::ControlCommand;
-    using platewise::EntryBox;
     static std::string text;
     text = std::string(platewise::main_window_description.name);
+    const platewise::LookupControls names = platewise::compared_lookup_controls();
     for (const std::string_view name :
-         {entry_box_named_for(EntryBox::vin), control_named_for(ControlCommand::look_up_vin),
-          entry_box_named_for(EntryBox::model_number),
-          control_named_for(ControlCommand::look_up_model_number)})
+         {names.vin_box, names.vin_button, names.model_box, names.model_button})
         (text += field_separator) += name;
     for (const std::string_view name : platewise::compared_result_controls())
         (text += field_separator) += name;
