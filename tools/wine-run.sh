@@ -162,11 +162,23 @@ fi
 # caller sees the end of the program as soon as it has ended.
 output=$(mktemp "$state/output.XXXXXX")
 errors=$(mktemp "$state/errors.XXXXXX")
-"$wine" "$@" </dev/null >"$output" 2>"$errors" &
-program=$!
-trap 'kill "$program" 2>/dev/null || true' INT TERM
-status=0
-wait "$program" || status=$?
+trap 'kill "${program:-}" 2>/dev/null || true' INT TERM
+run_program() {
+    "$wine" "$@" </dev/null >"$output" 2>"$errors" &
+    program=$!
+    status=0
+    wait "$program" || status=$?
+}
+run_program "$@"
+# Now and then Wine loses a program at its start (a CI run saw a test program end in 20 ms
+# with a failure status and not a byte of output, and the next tests start a new server).
+# A failure with no output on either stream is therefore run once more, and said so: a
+# program that really fails that way fails again.
+if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ ! -s "$errors" ]; then
+    echo "wine-run.sh: $1 ended with status $status and no output; running it once more" |
+        tee -a "$log" >&2
+    run_program "$@"
+fi
 cat "$output"
 cat "$errors" >&2
 rm -f "$output" "$errors"
