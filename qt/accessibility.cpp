@@ -52,9 +52,11 @@ QAccessible::Role own_role(const QWidget* widget) {
     return QAccessible::NoRole;
 }
 
-// Static text named by its field, with the piece it shows as its value and as its text:
-// screen readers that read text through the text interface (Orca over AT-SPI) read the
-// piece, the rest its value. The text cannot be selected and has no cursor.
+// Static text named by the piece it shows, which is also its value and its text: screen
+// readers that read text through the text interface (Orca over AT-SPI) read the piece, the
+// rest its name or value. An empty cell has an empty name, never its frame's title (Qt's
+// fallback for an unnamed widget in a group box): the line beside it names the field. The
+// text cannot be selected and has no cursor.
 class CodeCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     CodeCellAccessible(CodeCell* cell, QAccessible::Role role) : QAccessibleWidget(cell, role) {}
@@ -66,7 +68,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
+        if (kind == QAccessible::Value || kind == QAccessible::Name)
             return shown();
         return QAccessibleWidget::text(kind);
     }

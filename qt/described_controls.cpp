@@ -5,16 +5,24 @@
 #include "qt/utf8_text.hpp"
 #include "qt/window_builder.hpp"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
 
 namespace platewise {
 
-void DesktopBrowser::open_web_address(std::string_view address) {
+void QtDesktop::open_web_address(std::string_view address) {
     (void)QDesktopServices::openUrl(QUrl(from_utf8(address)));
 }
+
+void QtDesktop::copy_text(std::string_view text) {
+    QGuiApplication::clipboard()->setText(from_utf8(text));
+}
+
+void QtDesktop::announce_result(ResultFrame, std::string_view) {}
 
 DescribedControls::DescribedControls(const WindowDescription& description, QWidget* client)
     : description_(description),
@@ -22,7 +30,7 @@ DescribedControls::DescribedControls(const WindowDescription& description, QWidg
                               [this](ControlCommand command) { press(command); })) {}
 
 void DescribedControls::press(ControlCommand command) {
-    run_control_command(command, *this, browser_);
+    run_control_command(command, *this, desktop_);
 }
 
 QWidget* DescribedControls::row_control(ControlKind kind, ResultFrame frame,
@@ -66,6 +74,12 @@ void DescribedControls::show_description_line(ResultFrame frame, std::size_t row
                                               std::string_view text) {
     if (auto* line = qobject_cast<QLabel*>(row_control(ControlKind::description_line, frame, row)))
         line->setText(from_utf8(text));
+}
+
+std::string DescribedControls::description_line_text(ResultFrame frame, std::size_t row) const {
+    const auto* line =
+        qobject_cast<const QLabel*>(row_control(ControlKind::description_line, frame, row));
+    return line ? line->text().toStdString() : std::string();
 }
 
 } // namespace platewise

@@ -21,11 +21,14 @@ namespace platewise {
 
 class CodeCell;
 
-// Hands web addresses to the desktop (QDesktopServices), which opens them in the user's
-// browser; a failure to open one is ignored without a message.
-class DesktopBrowser : public WebBrowser {
+// The desktop of the commands: web addresses go to QDesktopServices, which opens them in
+// the user's browser (a failure to open one is ignored without a message), copied text to
+// the clipboard.
+class QtDesktop : public Desktop {
 public:
     void open_web_address(std::string_view address) override;
+    void copy_text(std::string_view text) override;
+    void announce_result(ResultFrame frame, std::string_view text) override;
 };
 
 class DescribedControls : public MainWindowControls {
@@ -42,6 +45,7 @@ public:
     std::string code_cell_text(ResultFrame frame, std::size_t row) const override;
     void show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) override;
     void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override;
+    std::string description_line_text(ResultFrame frame, std::size_t row) const override;
 
 private:
     // The widget of the first control of the kind that shows the row, or null.
@@ -49,7 +53,7 @@ private:
     CodeCell* code_cell(ResultFrame frame, std::size_t row) const;
 
     const WindowDescription& description_;
-    DesktopBrowser browser_;
+    QtDesktop desktop_;
     std::vector<QWidget*> widgets_; // one for each control, in the description's order
 };
 

@@ -31,6 +31,10 @@ inline constexpr std::array<ControlDescription, 6> controls{{
     about_label("Label6", about_version_text, {1890, 810, 825, 195}, 5),
 }};
 
+// A screen reader reads the labels from the top of the window down.
+inline constexpr std::array<std::string_view, 6> reading_order{"Label1", "Label6", "Label2",
+                                                               "Label3", "Label4", "Label5"};
+
 } // namespace about_window
 
 inline constexpr WindowDescription about_window_description{
@@ -47,6 +51,7 @@ inline constexpr WindowDescription about_window_description{
     .role = AccessibleRole::dialog,
     .controls = about_window::controls,
     .menu_bar = {},
+    .reading_order = about_window::reading_order,
 };
 
 } // namespace platewise

@@ -57,6 +57,9 @@ public:
     void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override {
         captions_[{ControlKind::description_line, frame, row}] = text;
     }
+    std::string description_line_text(ResultFrame frame, std::size_t row) const override {
+        return captions_.at({ControlKind::description_line, frame, row});
+    }
 
     std::string caption(const ControlDescription& control) const {
         return captions_.at(key(control));

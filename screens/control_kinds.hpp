@@ -59,8 +59,10 @@ constexpr ControlDescription command_button(std::string_view name, std::string_v
     return control;
 }
 
+// A frame of result rows, whose context menu copies its result.
 constexpr ControlDescription frame(std::string_view name, std::string_view caption, TwipsBox box,
-                                   int tab_index) {
+                                   int tab_index, ResultFrame result_frame,
+                                   std::span<const ContextMenuEntry> context_menu) {
     ControlDescription control;
     control.kind = ControlKind::frame;
     control.name = name;
@@ -68,14 +70,15 @@ constexpr ControlDescription frame(std::string_view name, std::string_view capti
     control.caption = caption;
     control.tab_index = tab_index;
     control.accessible = {AccessibleRole::grouping, {}, {}};
+    control.result_frame = result_frame;
+    control.context_menu = context_menu;
     return control;
 }
 
-// The light orange cell of a result row; starts empty. Announced by its field's name, with
-// the piece it shows as its value.
+// The light orange cell of a result row; starts empty. A screen reader announces the piece
+// it shows, and nothing while it is empty: the description line beside it names the field.
 constexpr ControlDescription code_cell(std::string_view name, std::string_view frame_name,
-                                       ResultFrame result_frame, int row,
-                                       std::string_view design_caption, int tab_index) {
+                                       ResultFrame result_frame, int row, int tab_index) {
     ControlDescription control;
     control.kind = ControlKind::code_cell;
     control.name = name;
@@ -83,7 +86,7 @@ constexpr ControlDescription code_cell(std::string_view name, std::string_view f
     control.box = {code_cell_left, row_top(row + 1), code_cell_width, row_height};
     control.colours = ControlColours::code_cell;
     control.tab_index = tab_index;
-    control.accessible = {AccessibleRole::static_text, field_name(design_caption), {}};
+    control.accessible = {AccessibleRole::static_text, {}, {}};
     control.result_frame = result_frame;
     control.result_row = row;
     return control;

@@ -51,6 +51,11 @@ inline constexpr std::array<ControlDescription, 4> controls{{
                 {10305, 5805, 3435, 870}, 2),
 }};
 
+// A screen reader reads each photograph with the text about it: the close-up first, as
+// Tab takes them.
+inline constexpr std::array<std::string_view, 4> reading_order{"Picture1", "Label2", "Picture2",
+                                                               "Label1"};
+
 } // namespace data_plate_window
 
 inline constexpr WindowDescription data_plate_window_description{
@@ -67,6 +72,7 @@ inline constexpr WindowDescription data_plate_window_description{
     .role = AccessibleRole::dialog,
     .controls = data_plate_window::controls,
     .menu_bar = {},
+    .reading_order = data_plate_window::reading_order,
 };
 
 } // namespace platewise

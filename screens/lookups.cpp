@@ -11,6 +11,7 @@ namespace platewise {
 void look_up_vin(MainWindowControls& window) {
     // The rules read positions 1 to 17 and nothing after them.
     const std::string vin_text = window.typed_text(EntryBox::vin, vin_positions);
+    window.remember_looked_up_code(ResultFrame::vin, vin_text);
 
     // Start from a clean frame: empty cells first, then the bare captions, so that no
     // line keeps a result of an earlier lookup.
@@ -50,6 +51,7 @@ void look_up_model_number(MainWindowControls& window) {
     // The rules read positions 1 to 11 and nothing after them.
     const std::string model_text =
         window.typed_text(EntryBox::model_number, model_number_positions);
+    window.remember_looked_up_code(ResultFrame::model, model_text);
 
     // Reset the frame: lines, then cells, then the lines' bare captions.
     const std::size_t rows = model_rows.size();

@@ -4,6 +4,7 @@
 // two entry boxes, and the texts of the result rows. Each frontend's main window
 // implements it; the lookups (lookups.hpp) are written once against it.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,6 +39,22 @@ public:
     // Show a text in a description line.
     virtual void show_description_line(ResultFrame frame, std::size_t row,
                                        std::string_view text) = 0;
+
+    // The text a description line shows, as UTF-8.
+    virtual std::string description_line_text(ResultFrame frame, std::size_t row) const = 0;
+
+    // The code that the last lookup of a frame read from its entry box (as far as the rules
+    // read it), which heads the frame's result text; empty before the first lookup. Kept
+    // here rather than read from the box, which may have been edited since.
+    const std::string& looked_up_code(ResultFrame frame) const {
+        return looked_up_codes_[static_cast<std::size_t>(frame)];
+    }
+    void remember_looked_up_code(ResultFrame frame, std::string_view code) {
+        looked_up_codes_[static_cast<std::size_t>(frame)] = code;
+    }
+
+private:
+    std::array<std::string, 2> looked_up_codes_{};
 };
 
 } // namespace platewise

@@ -27,19 +27,29 @@ inline constexpr std::string_view model_prompt =
 
 using namespace control_kinds;
 
+// The context menus of the two frames.
+inline constexpr std::array<ContextMenuEntry, 1> vin_frame_menu{{
+    {"&Copy", ControlCommand::copy_vin_result},
+}};
+inline constexpr std::array<ContextMenuEntry, 1> model_frame_menu{{
+    {"&Copy", ControlCommand::copy_model_result},
+}};
+
 // The controls placed directly on the window.
 inline constexpr std::array<ControlDescription, 8> placed_controls{{
     label("Label100", vin_prompt, {180, 495, 4695, 195}, 7),
     text_box("Text1", {180, 855, 3840, 330}, 0, text_box_font, EntryBox::vin, vin_prompt),
     command_button("Command2", "Get VIN Info", {4545, 855, 1455, 330}, 2,
                    ControlCommand::look_up_vin),
-    frame("Frame1", "Vehicle Identification Number Information", {180, 1305, 6180, 3750}, 1),
+    frame("Frame1", "Vehicle Identification Number Information", {180, 1305, 6180, 3750}, 1,
+          ResultFrame::vin, vin_frame_menu),
     label("Label21", model_prompt, {6660, 495, 4380, 195}, 26),
     text_box("Text2", {6660, 855, 3840, 330}, 25, text_box_font, EntryBox::model_number,
              model_prompt),
     command_button("Command1", "Get Model Info", {10980, 855, 1455, 330}, 24,
                    ControlCommand::look_up_model_number),
-    frame("Frame2", "Vehicle Model Number Information", {6660, 1305, 6180, 3750}, 27),
+    frame("Frame2", "Vehicle Model Number Information", {6660, 1305, 6180, 3750}, 27,
+          ResultFrame::model, model_frame_menu),
 }};
 
 // The legend of the model frame: a "*" beside each row whose position may be left blank (its
@@ -83,7 +93,7 @@ constexpr std::array<ControlDescription, control_count> all_controls() {
         const ResultRow& vin_row = vin_rows[row];
         const int r = static_cast<int>(row);
         controls[next++] = code_cell(vin_row.code_cell.name, "Frame1", ResultFrame::vin, r,
-                                     vin_row.design_caption, vin_row.code_cell.tab_index);
+                                     vin_row.code_cell.tab_index);
         controls[next++] =
             description_line(vin_row.description_line.name, "Frame1", ResultFrame::vin, r,
                              vin_row.design_caption, vin_row.description_line.tab_index);
@@ -92,7 +102,7 @@ constexpr std::array<ControlDescription, control_count> all_controls() {
         const ResultRow& model_row = model_rows[row].row;
         const int r = static_cast<int>(row);
         controls[next++] = code_cell(model_row.code_cell.name, "Frame2", ResultFrame::model, r,
-                                     model_row.design_caption, model_row.code_cell.tab_index);
+                                     model_row.code_cell.tab_index);
         controls[next++] =
             description_line(model_row.description_line.name, "Frame2", ResultFrame::model, r,
                              model_row.design_caption, model_row.description_line.tab_index);

@@ -74,13 +74,4 @@ inline constexpr std::array<ModelRow, 8> model_rows{{
     {{{"Label25", 29}, {"Label41", 36}, "Country :", "Country :"}, &ModelFindings::country},
 }};
 
-// A code cell is announced as its field, such as "Manufacturer": the caption of its
-// description line without the trailing " :".
-constexpr std::string_view field_name(std::string_view caption) {
-    constexpr std::string_view colon = " :";
-    if (caption.ends_with(colon))
-        caption.remove_suffix(colon.size());
-    return caption;
-}
-
 } // namespace platewise

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace platewise {
 
@@ -87,6 +88,12 @@ struct PlatformDifference {
     std::string_view reason;
 };
 
+// An entry of a control's context menu. The character after "&" is the access key.
+struct ContextMenuEntry {
+    std::string_view caption;
+    ControlCommand command;
+};
+
 struct ControlDescription {
     ControlKind kind = ControlKind::label;
     std::string_view name;   // the design name, such as "Label25"
@@ -112,6 +119,8 @@ struct ControlDescription {
     ResultFrame result_frame = ResultFrame::vin;
     int result_row = -1;
     PlatformDifference platform_difference{};
+    // What a right click (or the menu key) on the control, or on a label inside it, offers.
+    std::span<const ContextMenuEntry> context_menu{};
 };
 
 struct WindowDescription {
@@ -127,6 +136,9 @@ struct WindowDescription {
     // In the order the controls are created; where two overlap, the later one lies on top.
     std::span<const ControlDescription> controls;
     std::span<const MenuTitle> menu_bar; // empty: the window has no menu bar
+    // The design names of all controls in the order a screen reader walks them. Empty: the
+    // order of `controls`, each frame followed by the controls it holds.
+    std::span<const std::string_view> reading_order{};
 };
 
 // The control of that name, or null.
@@ -134,6 +146,14 @@ const ControlDescription* find_control(const WindowDescription& window, std::str
 
 // A control's box from the top-left corner of the client area, through its frame.
 TwipsBox box_on_client_area(const WindowDescription& window, const ControlDescription& control);
+
+// Every control of the window once, in the order a screen reader walks them.
+std::vector<const ControlDescription*> reading_order(const WindowDescription& window);
+
+// What Ctrl+C copies while the named control has the focus and no text of its own is
+// selected: the result of the frame whose area the control belongs to (its entry box, its
+// button, the frame and what the frame holds), or nothing.
+ControlCommand copy_command_for(const WindowDescription& window, std::string_view control_name);
 
 // The name a screen reader announces when the control shows `caption`.
 std::string_view accessible_name(const ControlDescription& control, std::string_view caption);

@@ -22,6 +22,8 @@ void PageControls::reset_to_design_state() {
         else if (control.kind == ControlKind::description_line)
             row.description_line = control.caption;
     }
+    remember_looked_up_code(ResultFrame::vin, {});
+    remember_looked_up_code(ResultFrame::model, {});
 }
 
 std::string PageControls::typed_text(EntryBox box, std::size_t count) const {
@@ -45,6 +47,10 @@ void PageControls::show_description_line(ResultFrame frame, std::size_t row,
                                          std::string_view text) {
     rows(frame)[row].description_line = text;
     written_frame_ = frame;
+}
+
+std::string PageControls::description_line_text(ResultFrame frame, std::size_t row) const {
+    return rows(frame)[row].description_line;
 }
 
 const std::string& PageControls::description_line(ResultFrame frame, std::size_t row) const {

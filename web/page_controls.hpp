@@ -30,6 +30,8 @@ public:
     void show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) override;
     void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override;
 
+    std::string description_line_text(ResultFrame frame, std::size_t row) const override;
+
     const std::string& description_line(ResultFrame frame, std::size_t row) const;
 
     // The frame whose description lines were written last since forget_written_frame(): the

@@ -32,11 +32,14 @@ std::size_t read_entry_box(EntryBox box, char16_t* units, std::size_t max_units)
     return page_read_entry_box(static_cast<int>(box), units, max_units);
 }
 
-class PageBrowser final : public WebBrowser {
+// The page announces a lookup's rows itself, from the frame that was written last.
+class PageDesktop final : public Desktop {
 public:
     void open_web_address(std::string_view address) override {
         page_open_web_address(address.data(), address.size());
     }
+    void copy_text(std::string_view) override {}
+    void announce_result(ResultFrame, std::string_view) override {}
 };
 
 PageControls& page_main_window() {
@@ -78,10 +81,10 @@ using namespace platewise;
 using namespace platewise::web;
 
 PAGE_EXPORT(run_control_command) void run_control_command(int command) {
-    PageBrowser browser;
+    PageDesktop desktop;
     page_main_window().forget_written_frame();
     platewise::run_control_command(static_cast<ControlCommand>(command), page_main_window(),
-                                   browser);
+                                   desktop);
 }
 
 PAGE_EXPORT(run_menu_command) void run_menu_command(int command) {

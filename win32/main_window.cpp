@@ -9,7 +9,7 @@
 namespace platewise::win32 {
 
 MainWindow::MainWindow()
-    : Form(main_window_description, commands_), commands_(*this, *this, browser_),
+    : Form(main_window_description, commands_), commands_(*this, *this, desktop_),
       about_window_(secondary_window_description(SecondaryWindowKind::about), commands_),
       data_plate_window_(secondary_window_description(SecondaryWindowKind::data_plate), commands_) {
     build();
@@ -84,6 +84,10 @@ void MainWindow::show_code_cell_text(ResultFrame frame, std::size_t row, std::st
 
 void MainWindow::show_description_line(ResultFrame frame, std::size_t row, std::string_view text) {
     set_window_text(result_control(ControlKind::description_line, frame, row), text);
+}
+
+std::string MainWindow::description_line_text(ResultFrame frame, std::size_t row) const {
+    return window_text(result_control(ControlKind::description_line, frame, row));
 }
 
 SecondaryWindow& MainWindow::secondary_window(SecondaryWindowKind window) {

@@ -41,13 +41,14 @@ private:
     std::string code_cell_text(ResultFrame frame, std::size_t row) const override;
     void show_code_cell_text(ResultFrame frame, std::size_t row, std::string_view text) override;
     void show_description_line(ResultFrame frame, std::size_t row, std::string_view text) override;
+    std::string description_line_text(ResultFrame frame, std::size_t row) const override;
 
     // The windows of the controls that the lookups use, found by their handles.
     void find_lookup_controls();
     HWND entry_box(EntryBox box) const;
     HWND result_control(ControlKind kind, ResultFrame frame, std::size_t row) const;
 
-    ShellWebBrowser browser_;
+    WindowsDesktop desktop_;
     ProgramCommands commands_;
     struct ResultControl {
         ControlKind kind;

@@ -16,8 +16,12 @@ void open_in_browser(const std::wstring& address) {
 
 WebAddressOpener open_web_address = open_in_browser;
 
-void ShellWebBrowser::open_web_address(std::string_view address) {
+void WindowsDesktop::open_web_address(std::string_view address) {
     win32::open_web_address(to_wide(address));
 }
+
+void WindowsDesktop::copy_text(std::string_view) {}
+
+void WindowsDesktop::announce_result(ResultFrame, std::string_view) {}
 
 } // namespace platewise::win32

@@ -20,10 +20,13 @@ void open_in_browser(const std::wstring& address);
 // test that records the calls instead.
 extern WebAddressOpener open_web_address;
 
-// The browser of the control commands: open_web_address.
-class ShellWebBrowser final : public WebBrowser {
+// The desktop of the control commands: web addresses go to open_web_address, copied text to
+// the clipboard.
+class WindowsDesktop final : public Desktop {
 public:
     void open_web_address(std::string_view address) override;
+    void copy_text(std::string_view text) override;
+    void announce_result(ResultFrame frame, std::string_view text) override;
 };
 
 } // namespace platewise::win32

@@ -51,9 +51,10 @@ expected = [
     ("frame", "Platewise (For 1990-1996 Cars)", "", "", False),
     ("dialog", "About", "", "", False),
     ("dialog", "Data Plate Location", "", "", False),
-    ("label", "Manufacturer", "", "JN1", False),
-    ("label", "Vehicle Serial Number", "", "000001", False),
-    ("label", "Roof", "", "", False),
+    # Code cells say the piece they show; an empty one says nothing.
+    ("label", "JN1", "", "JN1", False),
+    ("label", "000001", "", "000001", False),
+    ("label", "", "", "", False),
     ("label", "May be left blank", "roof position", "", False),
     ("link", WEBSITE, "", "", True),
     ("image", "Engine bay photograph", "circled in yellow", "", True),

@@ -26,8 +26,8 @@ class AccessibilityTest : public platewise::testing::WindowTest<MainWindow> {
 private slots:
     void controls_say_what_they_are_data();
     void controls_say_what_they_are();
-    void code_cells_read_their_piece_as_value_data();
-    void code_cells_read_their_piece_as_value();
+    void code_cells_read_their_piece_as_name_and_value_data();
+    void code_cells_read_their_piece_as_name_and_value();
     void link_is_pressed_by_keyboard_data();
     void link_is_pressed_by_keyboard();
     void link_shows_a_focus_mark_to_keyboard_users();
@@ -83,27 +83,10 @@ void AccessibilityTest::controls_say_what_they_are_data() {
         text("Vehicle Identification Number Information"));
     row("Label11", "Form1", "Label11", QAccessible::StaticText, text("Manufacturer :"));
 
-    // The code cells: static text named by their field, never by their frame.
-    const QList<std::pair<const char*, const char*>> cells{{"Label1", "Manufacturer"},
-                                                           {"Label2", "Engine Type"},
-                                                           {"Label3", "Vehicle Line"},
-                                                           {"Label4", "Model Change"},
-                                                           {"Label5", "Body Type"},
-                                                           {"Label6", "Restraint System"},
-                                                           {"Label7", "Check Digit"},
-                                                           {"Label8", "Model Year"},
-                                                           {"Label9", "Manufacturer Plant"},
-                                                           {"Label10", "Vehicle Serial Number"},
-                                                           {"Label22", "Roof"},
-                                                           {"Label31", "Engine"},
-                                                           {"Label30", "Drive"},
-                                                           {"Label29", "Seat Type"},
-                                                           {"Label28", "Trim"},
-                                                           {"Label27", "Transmission Type"},
-                                                           {"Label26", "Engine Type"},
-                                                           {"Label25", "Country"}};
-    for (const auto& [cell, field] : cells)
-        row(cell, "Form1", cell, QAccessible::StaticText, text(field));
+    // The code cells: static text named by the piece they show, so that an empty cell says
+    // nothing, never its frame's title or its field (the line beside it names the field).
+    for (const char* cell : {"Label1", "Label10", "Label22", "Label27", "Label25"})
+        row(cell, "Form1", cell, QAccessible::StaticText, QString());
 
     // The "*" markers, by what they mean.
     row("Label23", "Form1", "Label23", QAccessible::StaticText, text("May be left blank"), "roof");
@@ -157,7 +140,7 @@ void AccessibilityTest::controls_say_what_they_are() {
         QCOMPARE(bool(face->state().focusable), focusable);
 }
 
-void AccessibilityTest::code_cells_read_their_piece_as_value_data() {
+void AccessibilityTest::code_cells_read_their_piece_as_name_and_value_data() {
     QTest::addColumn<QString>("vin");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("value");
@@ -174,7 +157,7 @@ void AccessibilityTest::code_cells_read_their_piece_as_value_data() {
                                                << "";
 }
 
-void AccessibilityTest::code_cells_read_their_piece_as_value() {
+void AccessibilityTest::code_cells_read_their_piece_as_name_and_value() {
     QFETCH(QString, vin);
     QFETCH(QString, cell);
     QFETCH(QString, value);
@@ -191,9 +174,8 @@ void AccessibilityTest::code_cells_read_their_piece_as_value() {
     QVERIFY(text);
     QCOMPARE(text->characterCount(), value.size());
     QCOMPARE(text->text(0, text->characterCount()), value);
-    // The name stays the field's, whatever the cell shows.
-    QVERIFY(!face->text(QAccessible::Name).isEmpty());
-    QVERIFY(face->text(QAccessible::Name) != value);
+    // Its name is the piece too: empty while the cell is empty.
+    QCOMPARE(face->text(QAccessible::Name), value);
 }
 
 void AccessibilityTest::link_is_pressed_by_keyboard_data() {

@@ -37,6 +37,9 @@ public:
         (frame == ResultFrame::vin ? vin_lines.data() : model_lines.data())[row] = text;
         log("line", frame, row, text);
     }
+    std::string description_line_text(ResultFrame frame, std::size_t row) const override {
+        return (frame == ResultFrame::vin ? vin_lines.data() : model_lines.data())[row];
+    }
 
 private:
     std::string* cells(ResultFrame frame) {

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platewise {
@@ -656,8 +657,9 @@ TEST(WindowDescriptions, ScreenReadersHearWhatEachControlIs) {
         {"Form1", "Text2", AccessibleRole::editable_text, model_prompt, false},
         {"Form1", "Command2", AccessibleRole::push_button, "Get VIN Info", false},
         {"Form1", "Frame2", AccessibleRole::grouping, "Vehicle Model Number Information", false},
-        {"Form1", "Label1", AccessibleRole::static_text, "Manufacturer", false},
-        {"Form1", "Label27", AccessibleRole::static_text, "Transmission Type", false},
+        // An empty code cell says nothing: the description line beside it names the field.
+        {"Form1", "Label1", AccessibleRole::static_text, "", false},
+        {"Form1", "Label27", AccessibleRole::static_text, "", false},
         {"Form1", "Label11", AccessibleRole::static_text, "Manufacturer :", false},
         {"Form1", "Label23", AccessibleRole::static_text, "May be left blank", true},
         {"Form1", "Label24", AccessibleRole::static_text,
@@ -675,13 +677,95 @@ TEST(WindowDescriptions, ScreenReadersHearWhatEachControlIs) {
     }
 }
 
-TEST(WindowDescriptions, NoControlIsAnnouncedAsAStarOrAsNothing) {
+TEST(WindowDescriptions, NoControlButAnEmptyCodeCellIsAnnouncedAsAStarOrAsNothing) {
     for (const WindowDescription* window : program_windows) {
         for (const ControlDescription& control : window->controls) {
             const std::string_view name = accessible_name(control, control.caption);
-            EXPECT_FALSE(name.empty()) << window->name << "." << control.name;
+            EXPECT_EQ(name.empty(), control.kind == ControlKind::code_cell)
+                << window->name << "." << control.name;
             EXPECT_NE(name, "*") << window->name << "." << control.name;
         }
+    }
+}
+
+// The names of a window's controls in the order a screen reader walks them.
+std::vector<std::string_view> reading_names(const WindowDescription& window) {
+    std::vector<std::string_view> names;
+    for (const ControlDescription* control : reading_order(window))
+        names.push_back(control->name);
+    return names;
+}
+
+TEST(WindowDescriptions, ScreenReadersWalkEachAreaThenItsRowsCellBeforeLine) {
+    const std::vector<std::string_view> main_order = reading_names(window_named("Form1"));
+    const std::vector<std::string_view> expected_start{
+        "Label100", "Text1", "Command2", "Frame1", "Label1", "Label11", "Label2", "Label12"};
+    ASSERT_GE(main_order.size(), expected_start.size());
+    EXPECT_TRUE(std::equal(expected_start.begin(), expected_start.end(), main_order.begin()));
+    // The VIN frame's last row, then the model area; its bottom row, then the legend.
+    const auto at = [&](std::string_view name) {
+        return std::find(main_order.begin(), main_order.end(), name) - main_order.begin();
+    };
+    EXPECT_EQ(at("Label20") + 1, at("Label21"));
+    EXPECT_EQ(at("Label21") + 1, at("Text2"));
+    EXPECT_EQ(at("Text2") + 1, at("Command1"));
+    EXPECT_EQ(at("Command1") + 1, at("Frame2"));
+    EXPECT_EQ(at("Frame2") + 1, at("Label22"));
+    EXPECT_EQ(at("Label25") + 1, at("Label41"));
+    EXPECT_EQ(at("Label41") + 1, at("Label23"));
+    EXPECT_EQ(main_order.back(), "Label32");
+
+    EXPECT_EQ(reading_names(window_named("Form2")),
+              (std::vector<std::string_view>{"Label1", "Label6", "Label2", "Label3", "Label4",
+                                             "Label5"}));
+    EXPECT_EQ(reading_names(window_named("Form3")),
+              (std::vector<std::string_view>{"Picture1", "Label2", "Picture2", "Label1"}));
+}
+
+// Tab may take another order (the model area's button comes before its box): a screen
+// reader walks every control once, whatever takes the focus.
+TEST(WindowDescriptions, EveryControlIsReadOnce) {
+    for (const WindowDescription* window : program_windows) {
+        std::vector<std::string_view> read = reading_names(*window);
+        std::vector<std::string_view> listed;
+        for (const ControlDescription& control : window->controls)
+            listed.push_back(control.name);
+        std::sort(read.begin(), read.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(read, listed) << window->name;
+    }
+}
+
+struct CopyCase {
+    const char* focused;
+    ControlCommand copy;
+};
+
+TEST(WindowDescriptions, CtrlCCopiesTheFrameOfTheFocusedArea) {
+    const std::vector<CopyCase> cases{
+        {"Text1", ControlCommand::copy_vin_result},
+        {"Command2", ControlCommand::copy_vin_result},
+        {"Frame1", ControlCommand::copy_vin_result},
+        {"Label11", ControlCommand::copy_vin_result},
+        {"Text2", ControlCommand::copy_model_result},
+        {"Command1", ControlCommand::copy_model_result},
+        {"Label32", ControlCommand::copy_model_result},
+        {"Label100", ControlCommand::none},
+        {"NoSuchControl", ControlCommand::none},
+    };
+    for (const CopyCase& c : cases)
+        EXPECT_EQ(copy_command_for(window_named("Form1"), c.focused), c.copy) << c.focused;
+    EXPECT_EQ(copy_command_for(window_named("Form2"), "Label4"), ControlCommand::none);
+}
+
+TEST(WindowDescriptions, EachFrameOffersCopyOfItsOwnResult) {
+    const WindowDescription& main = window_named("Form1");
+    for (const auto& [frame, copy] : {std::pair{"Frame1", ControlCommand::copy_vin_result},
+                                      std::pair{"Frame2", ControlCommand::copy_model_result}}) {
+        const ControlDescription* control = find_control(main, frame);
+        ASSERT_EQ(control->context_menu.size(), 1u);
+        EXPECT_EQ(control->context_menu[0].caption, "&Copy");
+        EXPECT_EQ(control->context_menu[0].command, copy);
     }
 }
 

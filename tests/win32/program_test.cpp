@@ -141,8 +141,9 @@ TEST(Program, looks_up_what_is_typed_and_ends_with_exit) {
     // Active Accessibility is loaded by the first question of a screen reader, which then
     // hears the controls' names and roles across the processes.
     EXPECT_FALSE(has_loaded(process.hProcess, L"oleacc.dll"));
+    // A code cell is named by the piece it shows.
     EXPECT_EQ(accessible_name_and_role(control(window, "Label1")),
-              std::pair(std::wstring(L"Manufacturer"), long{ROLE_SYSTEM_STATICTEXT}));
+              std::pair(std::wstring(L"JN1"), long{ROLE_SYSTEM_STATICTEXT}));
     EXPECT_EQ(accessible_name_and_role(control(window, "Text2")),
               std::pair(std::wstring(L"Enter Your Nissan 300ZX Model  (Example : KRLGZ32JASU)"),
                         long{ROLE_SYSTEM_TEXT}));
