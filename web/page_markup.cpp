@@ -79,6 +79,9 @@ struct Context {
         }
         if (control.command != ControlCommand::none)
             out += attribute("data-command", number(static_cast<int>(control.command)));
+        if (const ControlCommand copy = copy_command_for(window, control.name);
+            copy != ControlCommand::none)
+            out += attribute("data-copy-command", number(static_cast<int>(copy)));
         if (!control.accessible.description.empty())
             out += attribute("aria-describedby", id + "-description");
         return out;

@@ -32,13 +32,18 @@ std::size_t read_entry_box(EntryBox box, char16_t* units, std::size_t max_units)
     return page_read_entry_box(static_cast<int>(box), units, max_units);
 }
 
-// The page announces a lookup's rows itself, from the frame that was written last.
+// Text handed in by the page, and the last text handed out.
+std::string input;
+std::string output;
+
+// The page announces a lookup's rows itself, from the frame that was written last, and puts
+// copied text on the clipboard itself, from the output.
 class PageDesktop final : public Desktop {
 public:
     void open_web_address(std::string_view address) override {
         page_open_web_address(address.data(), address.size());
     }
-    void copy_text(std::string_view) override {}
+    void copy_text(std::string_view text) override { output = text; }
     void announce_result(ResultFrame, std::string_view) override {}
 };
 
@@ -61,10 +66,6 @@ public:
         page_close_main_window();
     }
 };
-
-// Text handed in by the page, and the last text handed out.
-std::string input;
-std::string output;
 
 const WindowDescription* window_named(std::string_view name) {
     for (const WindowDescription* window : program_windows) {
@@ -90,6 +91,16 @@ PAGE_EXPORT(run_control_command) void run_control_command(int command) {
 PAGE_EXPORT(run_menu_command) void run_menu_command(int command) {
     PageWindows windows;
     platewise::run_menu_command(windows, static_cast<MenuCommand>(command));
+}
+
+// The text that a copy command puts on the clipboard; empty for any other command.
+PAGE_EXPORT(copied_text) const char* copied_text(int command) {
+    PageDesktop desktop;
+    output.clear();
+    const auto copy = static_cast<ControlCommand>(command);
+    if (copy == ControlCommand::copy_vin_result || copy == ControlCommand::copy_model_result)
+        platewise::run_control_command(copy, page_main_window(), desktop);
+    return output.c_str();
 }
 
 // The frame whose lines the last control command wrote, or -1 for none.

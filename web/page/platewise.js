@@ -196,6 +196,25 @@
         }
     }
 
+    // Copy (Ctrl+C, or the browser's Copy) with nothing selected copies the result of the frame
+    // whose area has the focus: its entry box, its button, or the frame itself.
+    document.addEventListener('copy', (event) => {
+        const focused = document.activeElement;
+        const area = focused && focused.closest('[data-copy-command]');
+        if (!area || !exports || !event.clipboardData)
+            return;
+        const selected = focused.tagName === 'INPUT'
+            ? focused.selectionStart !== focused.selectionEnd
+            : !document.getSelection().isCollapsed;
+        if (selected)
+            return;
+        const text = moduleText(exports.copied_text(Number(area.dataset.copyCommand)));
+        if (!text)
+            return;
+        event.clipboardData.setData('text/plain', text);
+        event.preventDefault();
+    });
+
     // In-page windows
 
     for (const [kind, inPage] of secondaryWindows) {

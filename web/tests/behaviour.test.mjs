@@ -137,6 +137,38 @@ test('after a lookup, the polite live region announces the decoded lines of that
                       'Country : Non-California, USA']);
 });
 
+// A copy as Ctrl+C starts it, on the focused element; what it put on the clipboard, and
+// whether the page took it over from the browser.
+const copyFrom = (selector) => page.$eval(selector, (element) => {
+    element.focus();
+    const clipboardData = new DataTransfer();
+    const event = new ClipboardEvent('copy', {clipboardData, bubbles: true, cancelable: true});
+    element.dispatchEvent(event);
+    return {text: clipboardData.getData('text/plain'), taken: event.defaultPrevented};
+});
+
+test('copy with nothing selected copies the result of the focused area\'s frame', async () => {
+    await lookUp(page, vinBox, vinButton, 'JN1RZ24S0LX000001');
+    await lookUp(page, modelBox, modelButton, 'KRLGZ32JASU');
+    const vinResult = 'VIN JN1RZ24S0LX000001\nManufacturer : Nissan Passenger Vehicle\n' +
+        'Engine Type : VG30DE\nVehicle Line : Nissan 300ZX\nModel Change : Z32\n' +
+        'Body Type : 2 Seater\nRestraint System : Standard\nCheck Digit : 0\n' +
+        'Model Year : 1990\nManufacturer Plant : Hiratsuka\nVehicle Serial Number : 000001\n';
+    const modelResult = 'Model number KRLGZ32JASU\nRoof : T-Bar Roof\nEngine : VG30DE\n' +
+        'Drive : Left Hand Drive\nSeats : 2+2\nTrim : Cloth\nTransmission Type : Automatic\n' +
+        'Engine Type : Twin Turbo\nCountry : Non-California, USA\n';
+    for (const [selector, text] of [[vinBox, vinResult], [vinButton, vinResult],
+                                    [modelBox, modelResult], [modelButton, modelResult]])
+        assert.deepEqual(await copyFrom(selector), {text, taken: true}, selector);
+
+    // Text selected in a box is copied by the browser, as always.
+    await page.$eval(vinBox, (box) => box.setSelectionRange(0, 3));
+    assert.deepEqual(await copyFrom(vinBox), {text: '', taken: false});
+    // Outside the two areas, copy is the browser's own.
+    await chooseMenu(page, 'About');
+    assert.deepEqual(await copyFrom('#Form2-Label4'), {text: '', taken: false});
+});
+
 test('the web address opens the program\'s address in a new tab, once per press', async () => {
     await chooseMenu(page, 'About');
     const website = await page.$eval('#Form2-Label4', (link) => link.textContent);
