@@ -1,6 +1,5 @@
 #include "qt/link_label.hpp"
 
-#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,23 +16,6 @@ LinkLabel::LinkLabel(const QCursor& pointer, bool focus_mark, QWidget* parent)
 
 void LinkLabel::press() {
     emit pressed();
-}
-
-bool LinkLabel::event(QEvent* event) {
-    // Any key, Tab included (which never reaches keyPressEvent), shows the focus mark.
-    if (event->type() == QEvent::KeyPress && !keyboard_in_use_) {
-        keyboard_in_use_ = true;
-        update();
-    }
-    return QLabel::event(event);
-}
-
-void LinkLabel::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        keyboard_in_use_ = true;
-    QLabel::focusInEvent(event);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
@@ -69,7 +51,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!focus_mark_ || !hasFocus() || !keyboard_in_use_)
+    if (!focus_mark_ || !hasFocus())
         return;
     // The mark surrounds the text, which stands at the label's top left.
     QStyleOptionFocusRect mark;

@@ -5,10 +5,11 @@
 // address opens in the user's browser).
 //
 // It looks like any other label (no underline, no link colour); only the mouse pointer
-// over it is the given one. Tab reaches it; once the keyboard is in use, a focus mark
-// around its text shows where the focus is, if it has one (as desktops show focus only to
-// keyboard users, a click or the window's opening leaves the label looking as it always
-// does). Each click or key press is one press.
+// over it is the given one. Tab reaches it; while it has the keyboard focus, a focus mark
+// around its text shows where the focus is, if it has one, however the focus came there
+// (the window's opening from the keyboard, from the menu or by the program, a click or
+// Tab): a keyboard user who opens its window sees at once where Enter will go. Each click
+// or key press is one press.
 
 #include <QCursor>
 #include <QLabel>
@@ -28,8 +29,6 @@ signals:
     void pressed();
 
 protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,7 +37,6 @@ protected:
 private:
     const bool focus_mark_;
     bool mouse_down_ = false;
-    bool keyboard_in_use_ = false;
 };
 
 // The mouse pointer made from the 32 x 32 image of an icon, with the hot spot in its

@@ -30,7 +30,8 @@ private slots:
     void code_cells_read_their_piece_as_name_and_value();
     void link_is_pressed_by_keyboard_data();
     void link_is_pressed_by_keyboard();
-    void link_shows_a_focus_mark_to_keyboard_users();
+    void link_shows_its_focus_mark_at_once_data();
+    void link_shows_its_focus_mark_at_once();
     void link_is_pressed_through_its_action();
 
 private:
@@ -207,21 +208,36 @@ void AccessibilityTest::link_is_pressed_by_keyboard() {
         QCOMPARE(address, QUrl(platewise::testing::website()));
 }
 
-void AccessibilityTest::link_shows_a_focus_mark_to_keyboard_users() {
-    QWidget* about = about_with_link_focused();
+void AccessibilityTest::link_shows_its_focus_mark_at_once_data() {
+    QTest::addColumn<QString>("opened_by");
+    QTest::newRow("Alt+A") << QStringLiteral("Alt+A");
+    QTest::newRow("menu entry") << QStringLiteral("About");
+    QTest::newRow("window shown by the program") << QStringLiteral("show");
+}
+
+void AccessibilityTest::link_shows_its_focus_mark_at_once() {
+    QFETCH(QString, opened_by);
+    QWidget* about = nullptr;
+    if (opened_by == QLatin1String("Alt+A")) {
+        QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
+        about = platewise::testing::open_window(QStringLiteral("Form2"));
+    } else if (opened_by == QLatin1String("About")) {
+        about = window_named(QStringLiteral("Form2"));
+    } else {
+        // Opened, closed, and shown again by the program rather than by the user.
+        about = window_named(QStringLiteral("Form2"));
+        QVERIFY(about);
+        about->hide();
+        about->show();
+    }
     QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
     auto* link = about->findChild<platewise::LinkLabel*>(QStringLiteral("Label4"));
     QVERIFY(link->hasFocus());
-    // Opened by the mouse, the window looks as it always does: no mark.
-    const QImage opened = link->grab().toImage();
-    link->clearFocus();
-    QCOMPARE(link->grab().toImage(), opened);
 
-    // Reached with Tab, the link shows where the focus is, around its text and inside its
-    // box, in a colour that stands out from the button face.
-    link->setFocus(Qt::TabFocusReason);
+    // No key has been pressed in the window yet, and the mark is there: around the text and
+    // inside the box, in a colour that stands out from the button face.
     const QImage focused = link->grab().toImage();
-    QVERIFY(focused != opened);
     const QColor face = link->palette().color(QPalette::Button);
     int marked = 0;
     for (int x = 0; x < focused.width(); ++x)
@@ -230,6 +246,13 @@ void AccessibilityTest::link_shows_a_focus_mark_to_keyboard_users() {
             ++marked;
     QVERIFY2(marked >= link->fontMetrics().horizontalAdvance(link->text()) / 2,
              qPrintable(QString::number(marked)));
+
+    // Without the focus, the label looks like any other.
+    link->clearFocus();
+    const QImage unfocused = link->grab().toImage();
+    QVERIFY(unfocused != focused);
+    for (int x = 0; x < unfocused.width(); ++x)
+        QCOMPARE(QColor(unfocused.pixel(x, 0)), face);
 }
 
 void AccessibilityTest::link_is_pressed_through_its_action() {
