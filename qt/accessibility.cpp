@@ -2,15 +2,21 @@
 
 #include "qt/code_cell.hpp"
 #include "qt/link_label.hpp"
+#include "qt/result_announcer.hpp"
 #include "qt/utf8_text.hpp"
 
 #include <QAccessibleWidget>
+#include <QFocusFrame>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLatin1StringView>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace platewise {
@@ -111,6 +117,63 @@ private:
     QString shown() const { return static_cast<const CodeCell*>(widget())->text(); }
 };
 
+// The dynamic property that holds a control's place in the order a screen reader walks its
+// window.
+constexpr const char* reading_place_property = "platewiseReadingPlace";
+
+// The child widgets a screen reader walks, as Qt's own interfaces list them (no windows,
+// menus or focus frames), the controls first in their reading order, then the rest in the
+// order they were made. The widgets themselves keep their order, which is also the order
+// they are drawn in.
+QWidgetList children_in_reading_order(const QWidget* parent) {
+    QWidgetList children;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !qobject_cast<QMenu*>(child) &&
+            !qobject_cast<QFocusFrame*>(child))
+            children << child;
+    }
+    const auto place = [](const QWidget* widget) {
+        const QVariant value = widget->property(reading_place_property);
+        return value.isValid() ? value.toInt() : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    return children;
+}
+
+// A widget that holds controls, with its children in reading order. A frame is named by its
+// title, as Qt's own interface of a group box names it.
+class ReadingOrderAccessible : public QAccessibleWidget {
+public:
+    ReadingOrderAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(children_in_reading_order(widget()).size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QWidgetList children = children_in_reading_order(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(
+            children_in_reading_order(widget()).indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto* frame = qobject_cast<const QGroupBox*>(widget()))
+                return QString(frame->title()).remove(QLatin1Char('&'));
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // Named by the address it shows unless it is given a name; pressing it is a click.
 class LinkAccessible : public QAccessibleWidget {
 public:
@@ -134,16 +197,24 @@ public:
 QAccessibleInterface* describe(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (auto* announcer = qobject_cast<ResultAnnouncer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    auto* widget = static_cast<QWidget*>(object);
+    // The widgets that hold the controls: a frame, a client area of Qt's plain widget class.
+    const QMetaObject* type = object->metaObject();
+    if (type == &QGroupBox::staticMetaObject)
+        return new ReadingOrderAccessible(widget, QAccessible::Grouping);
     const QVariant described = object->property(role_property);
+    if (type == &QWidget::staticMetaObject && !described.isValid())
+        return new ReadingOrderAccessible(widget, QAccessible::Client);
     if (!described.isValid())
         return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
     const auto role = static_cast<QAccessible::Role>(described.toInt());
     if (auto* cell = qobject_cast<CodeCell*>(widget))
         return new CodeCellAccessible(cell, role);
     if (auto* link = qobject_cast<LinkLabel*>(widget))
         return new LinkAccessible(link, role);
-    return new QAccessibleWidget(widget, role);
+    return new ReadingOrderAccessible(widget, role);
 }
 
 } // namespace
@@ -174,6 +245,13 @@ void describe_to_screen_readers(QWidget* widget, const Accessible& accessible) {
         widget->setAccessibleName(from_utf8(accessible.name));
     if (!accessible.description.empty())
         widget->setAccessibleDescription(from_utf8(accessible.description));
+}
+
+void set_reading_order(const std::vector<QWidget*>& controls) {
+    for (std::size_t place = 0; place < controls.size(); ++place) {
+        if (controls[place])
+            controls[place]->setProperty(reading_place_property, int(place));
+    }
 }
 
 void install_accessible_interfaces() {

@@ -1,6 +1,8 @@
 #include "qt/described_controls.hpp"
 
+#include "qt/accessibility.hpp"
 #include "qt/code_cell.hpp"
+#include "qt/result_announcer.hpp"
 #include "qt/typed_text.hpp"
 #include "qt/utf8_text.hpp"
 #include "qt/window_builder.hpp"
@@ -12,7 +14,11 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include <utility>
+
 namespace platewise {
+
+QtDesktop::QtDesktop(ResultArea result_area) : result_area_(std::move(result_area)) {}
 
 void QtDesktop::open_web_address(std::string_view address) {
     (void)QDesktopServices::openUrl(QUrl(from_utf8(address)));
@@ -22,12 +28,20 @@ void QtDesktop::copy_text(std::string_view text) {
     QGuiApplication::clipboard()->setText(from_utf8(text));
 }
 
-void QtDesktop::announce_result(ResultFrame, std::string_view) {}
+void QtDesktop::announce_result(ResultFrame frame, std::string_view text) {
+    if (QWidget* area = result_area_ ? result_area_(frame) : nullptr)
+        ResultAnnouncer::of(area)->announce(from_utf8(text));
+}
 
 DescribedControls::DescribedControls(const WindowDescription& description, QWidget* client)
-    : description_(description),
-      widgets_(build_controls(client, description,
-                              [this](ControlCommand command) { press(command); })) {}
+    : description_(description), desktop_([this](ResultFrame frame) { return result_area(frame); }),
+      widgets_(
+          build_controls(client, description, [this](ControlCommand command) { press(command); })) {
+    std::vector<QWidget*> in_reading_order;
+    for (const ControlDescription* control : reading_order(description_))
+        in_reading_order.push_back(widgets_[std::size_t(control - description_.controls.data())]);
+    set_reading_order(in_reading_order);
+}
 
 void DescribedControls::press(ControlCommand command) {
     run_control_command(command, *this, desktop_);
@@ -42,6 +56,11 @@ QWidget* DescribedControls::row_control(ControlKind kind, ResultFrame frame,
             return widgets_[i];
     }
     return nullptr;
+}
+
+QWidget* DescribedControls::result_area(ResultFrame frame) const {
+    QWidget* first_row = row_control(ControlKind::description_line, frame, 0);
+    return first_row ? first_row->parentWidget() : nullptr;
 }
 
 CodeCell* DescribedControls::code_cell(ResultFrame frame, std::size_t row) const {

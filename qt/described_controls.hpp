@@ -11,6 +11,7 @@
 #include "screens/window_description.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,19 @@ class CodeCell;
 
 // The desktop of the commands: web addresses go to QDesktopServices, which opens them in
 // the user's browser (a failure to open one is ignored without a message), copied text to
-// the clipboard.
+// the clipboard, and a result to screen readers through the announcer of the widget that
+// shows it (qt/result_announcer.hpp); a result with nowhere to go is not announced.
 class QtDesktop : public Desktop {
 public:
+    using ResultArea = std::function<QWidget*(ResultFrame)>;
+    explicit QtDesktop(ResultArea result_area = {});
+
     void open_web_address(std::string_view address) override;
     void copy_text(std::string_view text) override;
     void announce_result(ResultFrame frame, std::string_view text) override;
+
+private:
+    ResultArea result_area_;
 };
 
 class DescribedControls : public MainWindowControls {
@@ -51,6 +59,8 @@ private:
     // The widget of the first control of the kind that shows the row, or null.
     QWidget* row_control(ControlKind kind, ResultFrame frame, std::size_t row) const;
     CodeCell* code_cell(ResultFrame frame, std::size_t row) const;
+    // The frame that holds the rows of a result, or null.
+    QWidget* result_area(ResultFrame frame) const;
 
     const WindowDescription& description_;
     QtDesktop desktop_;

@@ -9,12 +9,19 @@
 #include "window_test.hpp"
 
 #include "desktop_stand_in.hpp"
+#include "reading_order_walk.hpp"
+
+#include "screens/about_window_description.hpp"
+#include "screens/data_plate_window_description.hpp"
+#include "screens/main_window_description.hpp"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <tuple>
 
 using platewise::MainWindow;
 
@@ -28,6 +35,8 @@ private slots:
     void controls_say_what_they_are();
     void code_cells_read_their_piece_as_name_and_value_data();
     void code_cells_read_their_piece_as_name_and_value();
+    void screen_readers_walk_the_reading_order_data();
+    void screen_readers_walk_the_reading_order();
     void link_is_pressed_by_keyboard_data();
     void link_is_pressed_by_keyboard();
     void link_shows_its_focus_mark_at_once_data();
@@ -177,6 +186,64 @@ void AccessibilityTest::code_cells_read_their_piece_as_name_and_value() {
     QCOMPARE(text->text(0, text->characterCount()), value);
     // Its name is the piece too: empty while the cell is empty.
     QCOMPARE(face->text(QAccessible::Name), value);
+}
+
+void AccessibilityTest::screen_readers_walk_the_reading_order_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("model"); // typed and looked up first; empty: none
+    QTest::addColumn<QString>("vin");
+    QTest::addColumn<QStringList>("some_read"); // some of what is read, in this order
+    const QStringList main_window{
+        "Label100: Enter Your Nissan 300ZX VIN  (Example : JN1RZ24S0LX000001)",
+        "Text1: Enter Your Nissan 300ZX VIN  (Example : JN1RZ24S0LX000001)",
+        "Command2: Get VIN Info", "Frame1: Vehicle Identification Number Information"};
+    QTest::newRow("main window as it opens") << "Form1" << QString() << QString() << main_window;
+    // Each row's cell, then its line; an empty cell says nothing before its line.
+    QTest::newRow("main window after both lookups")
+        << "Form1"
+        << "KRLGZ32JASU"
+        << "JN1RZ"
+        << (QStringList{
+               "Label1: JN1", "Label11: Manufacturer : Nissan Passenger Vehicle",
+               "Label5: ", "Label15: Body Type :", "Frame2: Vehicle Model Number Information",
+               "Label24: Marker of positions that may be left blank"});
+    QTest::newRow("About") << "Form2" << QString() << QString()
+                           << QStringList{"Label1: Platewise (For 1990-1996 Cars)",
+                                          "Label4: " + platewise::testing::website(),
+                                          "Label5: Click my website :)"};
+    QTest::newRow("data plate") << "Form3" << QString() << QString()
+                                << QStringList{"Picture1: Data plate photograph",
+                                               "Picture2: Engine bay photograph"};
+}
+
+void AccessibilityTest::screen_readers_walk_the_reading_order() {
+    QFETCH(QString, window);
+    QFETCH(QString, model);
+    QFETCH(QString, vin);
+    QFETCH(QStringList, some_read);
+    for (const auto& [box, button, typed] :
+         {std::tuple{"Text2", "Command1", model}, std::tuple{"Text1", "Command2", vin}}) {
+        if (typed.isEmpty())
+            continue;
+        window_->findChild<QLineEdit*>(QLatin1String(box))->setText(typed);
+        QTest::mouseClick(window_->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    }
+    QWidget* shown = window_named(window);
+    QVERIFY(shown);
+    const platewise::WindowDescription& description =
+        window == QLatin1String("Form1")   ? platewise::main_window_description
+        : window == QLatin1String("Form2") ? platewise::about_window_description
+                                           : platewise::data_plate_window_description;
+
+    const QStringList walked = platewise::testing::walked_reading(shown, description);
+    QCOMPARE(walked, platewise::testing::expected_reading(shown, description));
+    // Every control once, and the names are the ones a person hears.
+    QCOMPARE(walked.size(), qsizetype(description.controls.size()));
+    qsizetype from = 0;
+    for (const QString& read : some_read) {
+        from = walked.indexOf(read, from);
+        QVERIFY2(from >= 0, qPrintable(read));
+    }
 }
 
 void AccessibilityTest::link_is_pressed_by_keyboard_data() {
