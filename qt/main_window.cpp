@@ -11,10 +11,10 @@ namespace platewise {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     set_up_window(this, main_window_description);
 
-    // The client area clips the controls when the window is made smaller than its laid-out
-    // size; nothing moves when it is resized.
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The controls keep their places on a client area of the laid-out size, whatever size
+    // the window is given; a smaller window scrolls over it.
+    auto* client = new QWidget;
+    setCentralWidget(scrolled_when_smaller(client, main_window_description));
     controls_ = std::make_unique<DescribedControls>(main_window_description, client);
 
     QMenuBar* bar = menuBar();

@@ -2,8 +2,10 @@
 
 #include "qt/accessibility.hpp"
 #include "qt/button_face.hpp"
+#include "qt/client_scroll_area.hpp"
 #include "qt/code_cell.hpp"
 #include "qt/command_button.hpp"
+#include "qt/copy_key.hpp"
 #include "qt/design_font.hpp"
 #include "qt/link_label.hpp"
 #include "qt/picture_box.hpp"
@@ -166,6 +168,21 @@ void give_colours(QWidget* widget, ControlColours colours) {
     }
 }
 
+// A right click on the control, or on a control inside it that has no menu of its own, offers
+// the control's menu; choosing an entry runs its command.
+void give_context_menu(QWidget* widget, const ControlDescription& control,
+                       const ControlPress& press) {
+    if (control.context_menu.empty())
+        return;
+    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ContextMenuEntry& entry : control.context_menu) {
+        auto* action = new QAction(from_utf8(entry.caption), widget);
+        const ControlCommand command = entry.command;
+        QObject::connect(action, &QAction::triggered, widget, [press, command] { press(command); });
+        widget->addAction(action);
+    }
+}
+
 // Tab runs through the tab stops in the order of their tab indexes (the order in which
 // they are made where two have the same), and the first of them has the focus.
 void set_tab_order(const WindowDescription& description, const std::vector<QWidget*>& widgets) {
@@ -212,10 +229,20 @@ std::vector<QWidget*> build_controls(QWidget* client, const WindowDescription& d
         widget->setFont(design_font(control.font));
         give_colours(widget, control.colours);
         widget->setFocusPolicy(control.tab_stop ? kind.tab_stop_focus : Qt::NoFocus);
+        give_context_menu(widget, control, press);
         widgets.push_back(widget);
     }
     set_tab_order(description, widgets);
+    new CopyKey(description, widgets, press, client);
     return widgets;
+}
+
+QWidget* scrolled_when_smaller(QWidget* client, const WindowDescription& description) {
+    const TwipsBox& place = description.client;
+    client->setFixedSize(twips::size(place.width, place.height));
+    if (!description.frame.resizable)
+        return client;
+    return new ClientScrollArea(client);
 }
 
 void build_menu_bar(QMenuBar* bar, const WindowDescription& description, const MenuChoice& choose) {

@@ -27,9 +27,16 @@ void set_up_window(QWidget* window, const WindowDescription& description);
 // Makes every control of the description, in its order, on `client` or in its frame, and
 // returns the widgets in that order. The tab stops take the focus in the order of their tab
 // indexes; the first of them has the focus when the window opens. Presses of a control
-// that has a command run `press` with it.
+// that has a command run `press` with it, and so do the entries of a control's context menu
+// and the copy key on a control that has a copy command.
 std::vector<QWidget*> build_controls(QWidget* client, const WindowDescription& description,
                                      const ControlPress& press);
+
+// What holds a window's client area, which keeps the description's laid-out size: `client`
+// itself in a window of fixed size; in one that can be made smaller, a scroll area around it,
+// which shows scroll bars while the window is smaller and brings the focused control into
+// view. Put the result into the window.
+QWidget* scrolled_when_smaller(QWidget* client, const WindowDescription& description);
 
 // Fills the menu bar with the description's titles and entries; choosing one runs `choose`
 // with its command.

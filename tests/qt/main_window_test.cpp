@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,12 +50,17 @@ private:
     T* control(const char* name) const {
         return window_->findChild<T*>(QString::fromLatin1(name));
     }
+
+    // The client area that holds the controls, inside the scroll area of the window.
+    QWidget* client() const {
+        return qobject_cast<QScrollArea*>(window_->centralWidget())->widget();
+    }
 };
 
 void MainWindowTest::window() {
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Platewise (For 1990-1996 Cars)"));
-    const QWidget* client = window_->centralWidget();
+    const QWidget* client = this->client();
     QCOMPARE(client->size(), QSize(13020 / 15, 5685 / 15));
     QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(1260 / 15, 2610 / 15));
     const Qt::WindowFlags flags = window_->windowFlags();
@@ -165,9 +171,8 @@ void MainWindowTest::controls() {
     QCOMPARE(found.size(), 1);
     QWidget* widget = found.front();
 
-    const QWidget* expected_parent = parent == QLatin1String("client")
-                                         ? window_->centralWidget()
-                                         : control(parent.toLatin1().constData());
+    const QWidget* expected_parent =
+        parent == QLatin1String("client") ? client() : control(parent.toLatin1().constData());
     QCOMPARE(widget->parentWidget(), expected_parent);
     QCOMPARE(widget->geometry(), geometry);
 
@@ -320,24 +325,24 @@ void MainWindowTest::text_boxes_take_any_length() {
 
 void MainWindowTest::nothing_moves_when_maximized() {
     QList<QRect> before;
-    const QList<QWidget*> all = window_->centralWidget()->findChildren<QWidget*>();
+    const QList<QWidget*> all = client()->findChildren<QWidget*>();
     for (const QWidget* w : all)
         before << w->geometry();
-    const QPoint client_corner = window_->centralWidget()->mapTo(window_.get(), QPoint(0, 0));
+    const QPoint client_corner = client()->mapTo(window_.get(), QPoint(0, 0));
     window_->showMaximized();
     QApplication::processEvents();
     window_->resize(1600, 1000);
     QApplication::processEvents();
     for (int i = 0; i < all.size(); ++i)
         QCOMPARE(all[i]->geometry(), before[i]);
-    QCOMPARE(window_->centralWidget()->mapTo(window_.get(), QPoint(0, 0)), client_corner);
+    QCOMPARE(client()->mapTo(window_.get(), QPoint(0, 0)), client_corner);
 }
 
 void MainWindowTest::shrinks_below_its_laid_out_size() {
     // The standard resizable frame: the window can be made smaller than its client area's
-    // laid-out size; the controls stay where they are and the client area cuts them off.
+    // laid-out size; the controls stay where they are on the client area, which scrolls.
     QList<QRect> before;
-    const QList<QWidget*> all = window_->centralWidget()->findChildren<QWidget*>();
+    const QList<QWidget*> all = client()->findChildren<QWidget*>();
     for (const QWidget* w : all)
         before << w->geometry();
     window_->resize(300, 200);

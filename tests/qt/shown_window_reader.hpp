@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <array>
 #include <string>
@@ -25,11 +26,14 @@
 
 namespace platewise::testing {
 
-// The widget that holds the window's controls: the main window's central widget, or the
-// window itself.
+// The widget that holds the window's controls: the main window's client area inside the
+// scroll area that is its central widget, or the window itself.
 inline QWidget* client_area(QWidget* window) {
     auto* main = qobject_cast<QMainWindow*>(window);
-    return main ? main->centralWidget() : window;
+    if (!main)
+        return window;
+    auto* scrolled = qobject_cast<QScrollArea*>(main->centralWidget());
+    return scrolled ? scrolled->widget() : main->centralWidget();
 }
 
 // The kind of control that a widget of the class shows. Qt's one label class shows the
