@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
     qt6-gtk-platformtheme qt6ct
-    xdotool dbus at-spi2-core python3-pyatspi
+    xdotool dbus at-spi2-core python3-pyatspi orca
     weston qt6-wayland openbox
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
