@@ -10,6 +10,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platewise::win32 {
 
@@ -24,6 +26,9 @@ struct AccessibilityLibraries {
         system_function<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
     decltype(&SysAllocStringLen) allocate_string =
         system_function<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    decltype(&AccessibleObjectFromWindow) object_from_window =
+        system_function<decltype(&AccessibleObjectFromWindow)>(L"oleacc.dll",
+                                                               "AccessibleObjectFromWindow");
 
     AccessibilityLibraries() {
         // The object is handed over through COM: this thread joins a single-threaded
@@ -60,12 +65,18 @@ std::wstring own_text(HWND window) {
     return text;
 }
 
+const std::wstring* announced_text(HWND window);
+
 // Windows' standard object for the window, with the role, name, description and value of
 // the window's description in place of its own.
 class DescribedObject final : public IAccessible {
 public:
     DescribedObject(HWND window, const AccessibleFacts& facts, IAccessible* standard)
-        : window_(window), facts_(facts), standard_(standard) {}
+        : window_(window), facts_(facts), children_(facts.children.begin(), facts.children.end()),
+          standard_(standard) {
+        // The object may outlive the window that told it its children.
+        facts_.children = {};
+    }
     DescribedObject(const DescribedObject&) = delete;
     DescribedObject& operator=(const DescribedObject&) = delete;
 
@@ -131,20 +142,43 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        if (!is_self(child) || !facts_.text_is_value)
-            return standard_->get_accValue(child, value);
-        return text_answer(own_text(window_), value);
+        if (is_self(child)) {
+            if (const std::wstring* announced = announced_text(window_))
+                return text_answer(*announced, value);
+            if (facts_.text_is_value)
+                return text_answer(own_text(window_), value);
+        }
+        return standard_->get_accValue(child, value);
+    }
+
+    // The child windows in the described order, each as Windows' object for the window.
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        if (children_.empty())
+            return standard_->get_accChildCount(count);
+        if (!count)
+            return E_POINTER;
+        *count = static_cast<long>(children_.size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        if (children_.empty())
+            return standard_->get_accChild(child, object);
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (child.vt != VT_I4 || child.lVal < 1 ||
+            static_cast<std::size_t>(child.lVal) > children_.size())
+            return E_INVALIDARG;
+        const HWND window = children_[static_cast<std::size_t>(child.lVal) - 1];
+        if (!IsWindow(window))
+            return E_INVALIDARG;
+        return libraries().object_from_window(window, static_cast<DWORD>(OBJID_WINDOW),
+                                              IID_IDispatch, reinterpret_cast<void**>(object));
     }
 
     // Everything else, as the standard object.
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
         return standard_->get_accParent(parent);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        return standard_->get_accChildCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return standard_->get_accChild(child, object);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         return standard_->get_accState(child, state);
@@ -196,6 +230,7 @@ private:
     LONG references_ = 1;
     HWND window_;
     AccessibleFacts facts_;
+    std::vector<HWND> children_;
     IAccessible* standard_;
 };
 
@@ -205,11 +240,20 @@ private:
 struct DescribedControl {
     WNDPROC procedure;
     const ControlDescription* control;
+    std::wstring announced;
 };
 
 std::unordered_map<HWND, DescribedControl>& described_controls() {
     static std::unordered_map<HWND, DescribedControl> controls;
     return controls;
+}
+
+const std::wstring* announced_text(HWND window) {
+    const auto& controls = described_controls();
+    const auto found = controls.find(window);
+    if (found == controls.end() || found->second.announced.empty())
+        return nullptr;
+    return &found->second.announced;
 }
 
 LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM wparam,
@@ -218,23 +262,24 @@ LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM w
     const auto found = controls.find(window);
     if (found == controls.end())
         return DefWindowProcW(window, message, wparam, lparam);
-    const DescribedControl described = found->second;
+    const WNDPROC procedure = found->second.procedure;
+    const ControlDescription* control = found->second.control;
     if (message == WM_GETOBJECT) {
-        if (const auto answer = answer_accessible_object(window, wparam, lparam,
-                                                         accessible_facts(*described.control)))
+        if (const auto answer =
+                answer_accessible_object(window, wparam, lparam, accessible_facts(*control)))
             return *answer;
     } else if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(described.procedure));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
         controls.erase(found);
     }
-    return CallWindowProcW(described.procedure, window, message, wparam, lparam);
+    return CallWindowProcW(procedure, window, message, wparam, lparam);
 }
 
 } // namespace
 
 void describe_to_screen_readers(HWND window, const ControlDescription& control) {
     auto& controls = described_controls();
-    controls[window] = {nullptr, &control};
+    controls[window] = {nullptr, &control, {}};
     SetLastError(0);
     const LONG_PTR procedure = SetWindowLongPtrW(
         window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(described_control_procedure));
@@ -245,13 +290,22 @@ void describe_to_screen_readers(HWND window, const ControlDescription& control) 
     controls[window].procedure = reinterpret_cast<WNDPROC>(procedure);
 }
 
+void set_announced_text(HWND window, std::wstring text) {
+    auto& controls = described_controls();
+    if (const auto found = controls.find(window); found != controls.end())
+        found->second.announced = std::move(text);
+}
+
 AccessibleFacts accessible_facts(const ControlDescription& control) {
-    return {control.accessible.role, control.accessible.name, control.accessible.description,
-            control.kind == ControlKind::code_cell};
+    return {control.accessible.role,
+            control.accessible.name,
+            control.accessible.description,
+            control.kind == ControlKind::code_cell,
+            {}};
 }
 
 AccessibleFacts accessible_facts(const WindowDescription& window) {
-    return {window.role, window.title, {}, false};
+    return {window.role, window.title, {}, false, {}};
 }
 
 std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPARAM lparam,

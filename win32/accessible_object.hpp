@@ -12,6 +12,8 @@
 #include "win32/windows_api.hpp"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace platewise::win32 {
@@ -27,6 +29,9 @@ struct AccessibleFacts {
     std::string_view name; // empty: the window's own text, read when asked
     std::string_view description;
     bool text_is_value = false; // the window's text is its value, as a code cell's piece
+    // The child windows in the order a screen reader walks them; empty: Windows' own order
+    // (the z-order).
+    std::span<const HWND> children{};
 };
 
 AccessibleFacts accessible_facts(const ControlDescription& control);
@@ -42,5 +47,10 @@ std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPAR
 // window procedure is replaced by one that answers that message and hands every other to
 // the one it had. `control` outlives the window (the descriptions are constants).
 void describe_to_screen_readers(HWND window, const ControlDescription& control);
+
+// What a described control has last announced (a frame's result after a lookup): its
+// object's value from then on, until the control is destroyed. Nothing for a control that
+// is not described.
+void set_announced_text(HWND window, std::wstring text);
 
 } // namespace platewise::win32

@@ -7,11 +7,14 @@
 #include "win32/control_colours.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/dpi_functions.hpp"
+#include "win32/message_loop.hpp"
 #include "win32/program_resource.hpp"
 #include "win32/run_time_error.hpp"
 #include "win32/system_error.hpp"
 #include "win32/text_conversion.hpp"
 #include "win32/window_class.hpp"
+
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,8 @@ void Form::build() {
     for (const ControlDescription& control : description_.controls)
         add_control(control);
     put_in_tab_order();
+    arrange_reading_order();
+    show_focus_marks_for_first_focus();
 }
 
 void Form::create_window() {
@@ -219,6 +224,108 @@ void Form::put_in_tab_order() {
     focus_ = stops.empty() ? nullptr : stops.front().window;
 }
 
+void Form::arrange_reading_order() {
+    // The order lives in the window's accessible object only: the z-order, which gives the
+    // tab order and the painting of overlapping controls, stays as it is.
+    reading_order_.clear();
+    for (const ControlDescription* control : reading_order(description_)) {
+        for (const PlacedControl& placed : controls_) {
+            if (placed.description == control)
+                reading_order_.push_back(placed.window);
+        }
+    }
+}
+
+void Form::show_focus_marks_for_first_focus() {
+    // Focus marks are hidden until the keyboard is used; a first focus that shows itself only
+    // by its mark (a link, a button, not a text box with its caret) shows it at once, however
+    // the window was opened.
+    const ControlDescription* first = description_of(focus_);
+    if (first && first->focus_mark && first->kind != ControlKind::text_box)
+        SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+const ControlDescription* Form::context_menu_holder(HWND target, LPARAM where) const {
+    const bool from_keyboard = where == -1;
+    const ControlDescription* control = nullptr;
+    if (target == window_ && !from_keyboard) {
+        // A click over labels and frames, which let the mouse through to the window: the
+        // topmost control under the pointer.
+        POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+        ScreenToClient(window_, &point);
+        control = description_of(ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE));
+    } else {
+        control = description_of(target);
+    }
+    // The control's own menu, or that of the frame that holds it.
+    for (const ControlDescription* holder = control; holder;
+         holder = find_control(description_, holder->parent)) {
+        if (!holder->context_menu.empty())
+            return holder;
+    }
+    // From the keyboard on a control of a frame's area (its entry box or its button): the
+    // menu that copies what that control copies.
+    const ControlCommand copied =
+        control ? copy_command_for(description_, control->name) : ControlCommand::none;
+    if (!from_keyboard || copied == ControlCommand::none)
+        return nullptr;
+    for (const ControlDescription& holder : description_.controls) {
+        for (const ContextMenuEntry& entry : holder.context_menu) {
+            if (entry.command == copied)
+                return &holder;
+        }
+    }
+    return nullptr;
+}
+
+bool Form::show_context_menu(HWND target, LPARAM where) {
+    const ControlDescription* holder = context_menu_holder(target, where);
+    if (!holder)
+        return false;
+    POINT place{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == -1) {
+        // From the keyboard: at the top-left corner of the control that has the focus.
+        RECT box{};
+        GetWindowRect(target, &box);
+        place = {box.left, box.top};
+    }
+    const HMENU menu = checked(CreatePopupMenu(), "CreatePopupMenu");
+    // Each entry carries its place in the menu, from 1: 0 is no choice.
+    UINT id = 0;
+    for (const ContextMenuEntry& entry : holder->context_menu) {
+        const std::wstring caption = to_wide(entry.caption);
+        AppendMenuW(menu, MF_STRING, ++id, caption.c_str());
+    }
+    const auto chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                         place.x, place.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= 1 && chosen <= holder->context_menu.size())
+        commands_.run(holder->context_menu[chosen - 1].command);
+    return true;
+}
+
+bool Form::copy_for_focus() {
+    const HWND focus = GetFocus();
+    const ControlDescription* control = description_of(focus);
+    if (!control)
+        return false;
+    if (control->kind == ControlKind::text_box) {
+        // Selected text in a text box is copied by the box itself, as always.
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        if (start != end)
+            return false;
+    }
+    const ControlCommand command = copy_command_for(description_, control->name);
+    if (command == ControlCommand::none)
+        return false;
+    commands_.run(command);
+    return true;
+}
+
 int Form::pixels(int twips) const {
     return twips::to_pixels(twips, static_cast<int>(dpi_));
 }
@@ -346,11 +453,19 @@ LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
         if (const HWND button = focused_button())
             return MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
         return 0;
-    case WM_GETOBJECT:
-        if (const auto answer =
-                answer_accessible_object(window_, wparam, lparam, accessible_facts(description_)))
+    case WM_GETOBJECT: {
+        AccessibleFacts facts = accessible_facts(description_);
+        facts.children = reading_order_;
+        if (const auto answer = answer_accessible_object(window_, wparam, lparam, facts))
             return *answer;
         break;
+    }
+    case WM_CONTEXTMENU:
+        if (show_context_menu(reinterpret_cast<HWND>(wparam), lparam))
+            return 0;
+        break;
+    case copy_keys_message:
+        return copy_for_focus() ? TRUE : FALSE;
     case WM_DPICHANGED: {
         const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(window_, nullptr, suggested.left, suggested.top,
@@ -400,6 +515,7 @@ LRESULT CALLBACK Form::window_procedure(HWND window, UINT message, WPARAM wparam
         form->window_ = nullptr;
         form->focus_ = nullptr;
         form->controls_.clear();
+        form->reading_order_.clear();
         // The controls are gone; the next opening makes fonts for its own DPI.
         form->release_fonts();
     }

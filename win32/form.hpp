@@ -4,8 +4,9 @@
 // after the window, title, icon, frame, place and background), its menu bar, and every
 // control made by its kind's row (control_classes.hpp), placed and sized from its twips
 // for the window's own DPI, in its font and colours, described to screen readers, and in
-// the tab order of its tab indexes. A control's press and a menu entry's choice go to the
-// commands' router. Moved to a screen of another DPI, the window lays its controls out
+// the tab order of its tab indexes, and to screen readers in its reading order. A control's
+// press, a menu entry's choice, a context menu's entry and the copy keys go to the commands'
+// router. Moved to a screen of another DPI, the window lays its controls out
 // again from their twips; nothing is laid out again when it is resized.
 //
 // The window is created when the form opens and destroyed when it closes; the Form object
@@ -97,6 +98,11 @@ private:
     HBRUSH brush_for(COLORREF colour);
     HWND focused_button() const;
     bool route_command(WPARAM wparam, LPARAM lparam);
+    void arrange_reading_order();
+    void show_focus_marks_for_first_focus();
+    const ControlDescription* context_menu_holder(HWND target, LPARAM where) const;
+    bool show_context_menu(HWND target, LPARAM where);
+    bool copy_for_focus();
 
     const WindowDescription& description_;
     CommandRouter& commands_;
@@ -109,6 +115,8 @@ private:
     HWND focus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<PlacedControl> controls_;
+    // The controls' windows in the order a screen reader walks them.
+    std::vector<HWND> reading_order_;
     std::vector<ScaledFont> fonts_;
     std::vector<SolidBrush> brushes_;
 };

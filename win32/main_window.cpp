@@ -9,7 +9,7 @@
 namespace platewise::win32 {
 
 MainWindow::MainWindow()
-    : Form(main_window_description, commands_), commands_(*this, *this, desktop_),
+    : Form(main_window_description, commands_), desktop_(*this), commands_(*this, *this, desktop_),
       about_window_(secondary_window_description(SecondaryWindowKind::about), commands_),
       data_plate_window_(secondary_window_description(SecondaryWindowKind::data_plate), commands_) {
     build();

@@ -10,7 +10,7 @@
 #include "win32/command_router.hpp"
 #include "win32/form.hpp"
 #include "win32/secondary_window.hpp"
-#include "win32/web_address.hpp"
+#include "win32/windows_desktop.hpp"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "win32/web_address.hpp"
 
 #include "win32/system_library.hpp"
-#include "win32/text_conversion.hpp"
 #include "win32/windows_api.hpp"
 
 #include <shellapi.h>
@@ -15,13 +14,5 @@ void open_in_browser(const std::wstring& address) {
 }
 
 WebAddressOpener open_web_address = open_in_browser;
-
-void WindowsDesktop::open_web_address(std::string_view address) {
-    win32::open_web_address(to_wide(address));
-}
-
-void WindowsDesktop::copy_text(std::string_view) {}
-
-void WindowsDesktop::announce_result(ResultFrame, std::string_view) {}
 
 } // namespace platewise::win32
