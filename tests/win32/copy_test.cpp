@@ -3,7 +3,7 @@
 // all read back from the Windows clipboard.
 
 #include "program_fixture.hpp"
-#include "screens/result_rows.hpp"
+#include "shown_results.hpp"
 #include "win32/clipboard.hpp"
 #include "win32/message_loop.hpp"
 
@@ -60,23 +60,13 @@ protected:
         put_placeholder(main_window());
     }
 
-    // The result as the window shows it: the header, then each description line.
-    template <class Rows>
-    std::wstring shown_result(const wchar_t* header, const Rows& rows) const {
-        std::wstring text = std::wstring(header) + L"\r\n";
-        for (const auto& row : rows)
-            text += text_of(control(row_of(row).description_line.name)) + L"\r\n";
-        return text;
-    }
     std::wstring shown_vin_result() const {
-        return shown_result(L"VIN JN1RZ24S0LX000001", vin_rows);
+        return shown_result(main_window(), ResultFrame::vin, L"VIN JN1RZ24S0LX000001", L"\r\n");
     }
     std::wstring shown_model_result() const {
-        return shown_result(L"Model number KRLGZ32JASU", model_rows);
+        return shown_result(main_window(), ResultFrame::model, L"Model number KRLGZ32JASU",
+                            L"\r\n");
     }
-
-    static const ResultRow& row_of(const ResultRow& row) { return row; }
-    static const ResultRow& row_of(const ModelRow& row) { return row.row; }
 };
 
 TEST_F(CopyFixture, results_are_the_lines_shown_under_the_code_looked_up) {
