@@ -2,13 +2,18 @@
 (AT-SPI): the three windows, their controls' roles, names, descriptions and texts.
 
 Run by accessibility_bus_check.sh once the program shows all three windows and has looked
-up the example VIN. Exits 1 with a list of what is missing."""
+up the example VIN, with the file of what walking each window should meet (window title,
+tab, accessible name; reading_order_names). Exits 1 with a list of what is missing."""
 
 import sys
 
 import pyatspi
 
 WEBSITE = sys.argv[1]
+READING_ORDER = sys.argv[2]
+# The roles of the windows' controls; what else a walk meets (the client area and its
+# scroll area, the menu bar, a result's notification) is left out of the comparison.
+CONTROL_ROLES = {"label", "text", "push button", "panel", "image", "link"}
 
 
 def nodes(node):
@@ -71,6 +76,28 @@ missing = [
 wrong = [entry for entry in found if entry[1] == "*" or (entry[0] == "image" and not entry[1])]
 if "Data plate photograph" not in focused:
     missing.append(("focused", "Data plate photograph", focused))
+# Walking each window, depth first as a screen reader does, meets its controls in reading
+# order, each by the name it should have.
+expected_walks = {}
+with open(READING_ORDER, encoding="utf-8") as names:
+    for line in names.read().splitlines():
+        title, _, name = line.partition("\t")
+        expected_walks.setdefault(title, []).append(name)
+windows = {application.getChildAtIndex(i).name: application.getChildAtIndex(i)
+           for i in range(application.childCount)}
+if len(expected_walks) != 3:
+    missing.append(("walks expected for three windows", list(expected_walks)))
+for title, expected_walk in expected_walks.items():
+    if title not in windows:
+        missing.append(("window", title))
+        continue
+    walk = [node.name for node in nodes(windows[title]) if node.getRoleName() in CONTROL_ROLES]
+    if walk != expected_walk:
+        first = next((i for i, (a, b) in enumerate(zip(walk, expected_walk)) if a != b),
+                     min(len(walk), len(expected_walk)))
+        missing.append(("walk of " + title, "differs at", first, walk[first:first + 3],
+                        "instead of", expected_walk[first:first + 3]))
+
 for entry in missing:
     print("missing:", entry)
 for entry in wrong:

@@ -2,14 +2,16 @@
 # Runs the real program on a virtual X server with its own session and accessibility bus,
 # types the example VIN, presses "Get VIN Info", opens the About and data plate windows
 # from the menu with the keyboard, and checks with accessibility_bus_check.py what a screen
-# reader finds of them over AT-SPI.
+# reader finds of them over AT-SPI, and that walking each window meets its controls in the
+# order that reading_order_names gives.
 #
-# Usage: accessibility_bus_check.sh path/to/platewise web-address
+# Usage: accessibility_bus_check.sh path/to/platewise web-address path/to/reading_order_names
 # Needs: xvfb, xdotool, dbus (dbus-run-session), at-spi2-core, python3-pyatspi.
 set -euo pipefail
 
 program=$1
 website=$2
+reading_order_names=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${PLATEWISE_IN_XVFB:-}" ]; then
@@ -37,5 +39,10 @@ xdotool key d
 xdotool search --sync --name "^Data Plate Location$" >/dev/null
 sleep 1
 
+# What the walks should meet, for the VIN typed above.
+names=$(mktemp)
+trap 'kill $pid $bus 2>/dev/null || true; rm -f "$names"' EXIT
+QT_QPA_PLATFORM=offscreen "$reading_order_names" JN1RZ24S0LX000001 >"$names"
+
 # Debian's pyatspi is a module of the system's Python.
-"${PLATEWISE_PYTHON:-/usr/bin/python3}" "$here/accessibility_bus_check.py" "$website"
+"${PLATEWISE_PYTHON:-/usr/bin/python3}" "$here/accessibility_bus_check.py" "$website" "$names"
