@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +36,8 @@ private slots:
     void controls_say_what_they_are();
     void code_cells_read_their_piece_as_name_and_value_data();
     void code_cells_read_their_piece_as_name_and_value();
+    void results_are_announced_where_the_focus_stays_data();
+    void results_are_announced_where_the_focus_stays();
     void screen_readers_walk_the_reading_order_data();
     void screen_readers_walk_the_reading_order();
     void link_is_pressed_by_keyboard_data();
@@ -186,6 +189,116 @@ void AccessibilityTest::code_cells_read_their_piece_as_name_and_value() {
     QCOMPARE(text->text(0, text->characterCount()), value);
     // Its name is the piece too: empty while the cell is empty.
     QCOMPARE(face->text(QAccessible::Name), value);
+}
+
+// Each time a widget inside the watched one is shown (which Qt tells screen readers as the
+// object being shown), what it then says: its role and name.
+class ShownWatch : public QObject {
+    Q_OBJECT
+
+public:
+    struct Shown {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    };
+
+    explicit ShownWatch(QWidget* watched) : watched_(watched) {
+        watched->installEventFilter(this);
+        for (QWidget* child : watched->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    QList<Shown> shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == watched_ && event->type() == QEvent::ChildAdded) {
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (object != watched_ && event->type() == QEvent::Show) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+            shown.append({static_cast<QWidget*>(object), face ? face->role() : QAccessible::NoRole,
+                          face ? face->text(QAccessible::Name) : QString()});
+        }
+        return false;
+    }
+
+private:
+    QWidget* watched_;
+};
+
+void AccessibilityTest::results_are_announced_where_the_focus_stays_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("VIN") << "Text1"
+                         << "JN1RZ24S0LX000001"
+                         << "Command2"
+                         << "Frame1"
+                         << "VIN" << 1;
+    QTest::newRow("model number") << "Text2"
+                                  << "KRLGZ32JASU"
+                                  << "Command1"
+                                  << "Frame2"
+                                  << "Model number" << 1;
+    // The same result again is said again: the user pressed for it.
+    QTest::newRow("same VIN twice") << "Text1"
+                                    << "JN1RZ24S0LX000001"
+                                    << "Command2"
+                                    << "Frame1"
+                                    << "VIN" << 2;
+}
+
+void AccessibilityTest::results_are_announced_where_the_focus_stays() {
+    QFETCH(QString, box);
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, heading);
+    QFETCH(int, presses);
+    auto* frame_widget = window_->findChild<QWidget*>(frame);
+    QVERIFY(frame_widget);
+    const QImage before = frame_widget->grab().toImage();
+
+    ShownWatch watch(frame_widget);
+    window_->findChild<QLineEdit*>(box)->setText(code);
+    auto* pressed = window_->findChild<QPushButton*>(button);
+    pressed->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(pressed, Qt::Key_Space);
+
+    // The result, headed by the code, as the frame's lines show it.
+    QString result = heading + QLatin1Char(' ') + code + QLatin1Char('\n');
+    for (QObject* child : frame_widget->children()) {
+        const auto* line = qobject_cast<QLabel*>(child);
+        if (line && line->text().contains(QLatin1String(" :")))
+            result += line->text() + QLatin1Char('\n');
+    }
+    QList<ShownWatch::Shown> notifications;
+    for (const ShownWatch::Shown& shown : watch.shown)
+        if (shown.role == QAccessible::Notification)
+            notifications << shown;
+    QCOMPARE(notifications.size(), presses);
+    for (const ShownWatch::Shown& notification : notifications) {
+        QCOMPARE(notification.name, result);
+        // Inside the frame it speaks for, where it takes no room and no focus.
+        QWidget* announcer = notification.widget;
+        QCOMPARE(announcer->parentWidget(), frame_widget);
+        QVERIFY(announcer->isVisible());
+        QVERIFY(announcer->geometry().isEmpty());
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(QApplication::focusWidget(), pressed);
+
+    // The frame looks as it would without it: only its lines and cells changed.
+    const QImage after = frame_widget->grab().toImage();
+    notifications.front().widget->hide();
+    QCOMPARE(frame_widget->grab().toImage(), after);
+    QVERIFY(after != before);
 }
 
 void AccessibilityTest::screen_readers_walk_the_reading_order_data() {
