@@ -273,15 +273,15 @@ void build_menu_bar(QMenuBar* bar, const WindowDescription& description, const M
 }
 
 void frame_and_place_window(QWidget* window, const WindowDescription& description,
-                            int menu_bar_height) {
-    // The geometry of a window is that of its client area (and menu bar); the frame lies
-    // outside it. Children reaching past the client area are cut off at its edges.
+                            int top_bar_height) {
+    // The geometry of a window is that of its client area (and the bar above it); the frame
+    // lies outside it. Children reaching past the client area are cut off at its edges.
     const TwipsBox& place = description.client;
     const QSize client = twips::size(place.width, place.height);
-    give_window_frame(window, description.frame, client);
-    open_at_design_place(window,
-                         QRect(twips::point(place.left, place.top) - QPoint(0, menu_bar_height),
-                               client + QSize(0, menu_bar_height)));
+    const QSize with_bar = client + QSize(0, top_bar_height);
+    give_window_frame(window, description.frame, with_bar);
+    open_at_design_place(
+        window, QRect(twips::point(place.left, place.top) - QPoint(0, top_bar_height), with_bar));
 }
 
 } // namespace platewise

@@ -43,8 +43,9 @@ QWidget* scrolled_when_smaller(QWidget* client, const WindowDescription& descrip
 void build_menu_bar(QMenuBar* bar, const WindowDescription& description, const MenuChoice& choose);
 
 // Gives the window its frame and opens it at its place: the client area's top-left corner
-// where the description puts it, with a menu bar of `menu_bar_height` pixels above it.
+// where the description puts it, with a menu bar (or a title bar the program draws) of
+// `top_bar_height` pixels above it.
 void frame_and_place_window(QWidget* window, const WindowDescription& description,
-                            int menu_bar_height = 0);
+                            int top_bar_height = 0);
 
 } // namespace platewise

@@ -1,6 +1,7 @@
 #include "qt/window_frame.hpp"
 
 #include "qt/taskbar.hpp"
+#include "qt/title_bar.hpp"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -38,7 +39,10 @@ Qt::WindowFlags window_flags(const WindowFrame& frame) {
 }
 
 void give_window_frame(QWidget* window, const WindowFrame& frame, const QSize& client_size) {
-    window->setWindowFlags(window_flags(frame));
+    // The program draws the title bar itself (TitleBar) where the desktop's would offer more
+    // buttons than the frame has. (Qt drops the frameless hint beside any title-bar hint.)
+    window->setWindowFlags(needs_own_title_bar(frame) ? Qt::Window | Qt::FramelessWindowHint
+                                                      : window_flags(frame));
     // Equal minimum and maximum sizes also tell the desktop (X11 size hints, Wayland's
     // xdg_toplevel) that the window can be neither resized nor maximized.
     if (!frame.resizable)

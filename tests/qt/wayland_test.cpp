@@ -1,19 +1,23 @@
-// Title-bar requests on Wayland, where Qt draws the title bar itself and offers minimize
-// and maximize on every window. A window whose frame has no such box must refuse the
-// request: a maximized fixed-size window breaks the display protocol, and the compositor
-// then cuts the program off at once (the test process ends with it). Runs under a headless
-// weston (tools/run-under-weston.sh).
+// Title bars on Wayland under a compositor that leaves them to the program (a headless weston,
+// tools/run-under-weston.sh). Qt's own title bar offers minimize and maximize on every window,
+// so the windows without those boxes get the program's title bar instead: their title and a
+// close box only. A request for a state such a window's frame lacks, from wherever it comes,
+// is refused: a maximized fixed-size window breaks the display protocol, and the compositor
+// then cuts the program off at once (the test process ends with it).
 
 #include "qt/application.hpp"
 #include "qt/main_window.hpp"
 #include "window_test.hpp"
 
 #include <QAction>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWindow>
 
 using platewise::MainWindow;
 using platewise::testing::open_window;
+using platewise::testing::open_windows;
 
 namespace {
 
@@ -37,10 +41,59 @@ private slots:
             QSKIP("needs a Wayland compositor (QT_QPA_PLATFORM=wayland)");
     }
 
+    void fixed_windows_have_a_title_and_a_close_box_only_data();
+    void fixed_windows_have_a_title_and_a_close_box_only();
     void buttons_the_frame_lacks_are_refused_data();
     void buttons_the_frame_lacks_are_refused();
     void main_window_maximizes_and_restores();
 };
+
+void WaylandTest::fixed_windows_have_a_title_and_a_close_box_only_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("client"); // the laid-out client area
+    QTest::newRow("About") << "About"
+                           << "Form2" << QSize(4680 / 15, 3090 / 15);
+    QTest::newRow("data plate") << "DataPlateLocation"
+                                << "Form3" << QSize(14415 / 15, 7230 / 15);
+}
+
+void WaylandTest::fixed_windows_have_a_title_and_a_close_box_only() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QSize, client);
+    window_->findChild<QAction*>(entry)->trigger();
+    QWidget* shown = open_window(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+    // Qt draws no title bar around it (it does around the main window, which has all boxes).
+    QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
+    QVERIFY(window_->windowHandle()->frameMargins().top() > 0);
+    // The program's title bar across the top, the controls below it.
+    auto* bar = shown->findChild<QWidget*>(QStringLiteral("TitleBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->geometry(), QRect(0, 0, shown->width(), bar->height()));
+    QVERIFY(bar->height() > 0);
+    QCOMPARE(shown->size(), client + QSize(0, bar->height()));
+
+    // Its close box closes the window, and only it; the main window stays.
+    QStyleOptionTitleBar option;
+    option.initFrom(bar);
+    option.titleBarFlags =
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const QRect close_box = bar->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                         QStyle::SC_TitleBarCloseButton, bar);
+    QVERIFY(!close_box.isEmpty());
+    QVERIFY(close_box.right() > bar->width() / 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+    QTest::qWait(100);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->size(), client + QSize(0, bar->height()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, close_box.center());
+    QTRY_VERIFY(open_windows(window).isEmpty());
+    QVERIFY(window_->isVisible());
+}
 
 void WaylandTest::buttons_the_frame_lacks_are_refused_data() {
     QTest::addColumn<QString>("entry");
