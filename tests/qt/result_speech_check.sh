@@ -6,7 +6,8 @@
 # the log.
 #
 # Usage: result_speech_check.sh path/to/platewise path/to/platewise-decode
-# Needs: xvfb, xdotool, dbus (dbus-run-session), at-spi2-core, orca, script (util-linux).
+# Needs: xvfb, xdotool, dbus (dbus-run-session), at-spi2-core, python3-pyatspi, orca,
+# script (util-linux).
 set -euo pipefail
 
 program=$1
@@ -77,13 +78,26 @@ xdotool key shift+Tab
 wait_for "locusOfFocus: \[push button | Get Model Info\]"
 xdotool key space
 wait_for "SPEECH OUTPUT: 'notification" 2
-# Keys reach the program only after Orca has seen them: the menu's key waits for the last.
-wait_for "SPEECH OUTPUT: 'space '" 2
-# The data plate window from the Help menu; it opens on the close-up, and Tab goes round
+# The data plate window from the Help menu, chosen through the menu entry's action over
+# the bus (Alt and the menu's letter, sent while Orca holds each key, can reach a busy
+# program in an order that opens nothing). It opens on the close-up, and Tab goes round
 # both photographs.
-xdotool key alt+h
-wait_for "locusOfFocus: \[menu item"
-xdotool key d
+"${PLATEWISE_PYTHON:-/usr/bin/python3}" - <<'CHOOSE'
+import pyatspi
+
+def entries(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            if child.getRoleName() == "menu item" and child.name == "Data Plate Location":
+                yield child
+            yield from entries(child)
+
+desktop = pyatspi.Registry.getDesktop(0)
+program = next(desktop.getChildAtIndex(i) for i in range(desktop.childCount)
+               if desktop.getChildAtIndex(i).name == "Platewise")
+next(entries(program)).queryAction().doAction(0)
+CHOOSE
 xdotool search --sync --name "^Data Plate Location$" >/dev/null
 wait_for "SPEECH OUTPUT: 'Data plate photograph image."
 xdotool key Tab
