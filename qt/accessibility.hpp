@@ -11,10 +11,14 @@
 // - the About window's web address is a link that can be pressed;
 // - a photograph is a graphic, named and described by what it shows;
 // - the About and data plate windows are dialogs.
-// Each window's controls are walked in its reading order (set_reading_order), frames and
-// client areas holding their controls in that order, whatever order they are drawn in.
 // A control whose description names no name is announced by its caption, whatever it
 // shows at the moment.
+//
+// Each window's controls are walked in its reading order (set_reading_order): the widgets
+// that hold them (the windows drawn on their own, the client areas, the frames, which keep
+// Qt's role and are named by their titles) list them in that order, whatever order they
+// are drawn in. A lookup's result is said through its frame's notification
+// (qt/result_announcer.hpp).
 
 #include "screens/window_description.hpp"
 
