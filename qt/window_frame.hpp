@@ -18,11 +18,14 @@ Qt::WindowFlags window_flags(const WindowFrame& frame);
 // the frame is not resizable, and no taskbar button when the frame has none. Call it
 // before the window is first shown.
 //
+// On Wayland, where Qt would draw the title bar and offer minimize and maximize on every
+// window, a window without those boxes has no Qt title bar: it draws its own (TitleBar).
+//
 // A window whose frame has no maximize box also refuses to be maximized or made full
-// screen, whoever asks: on Wayland, Qt draws the title bar itself and offers minimize and
-// maximize on every window, and a maximized fixed-size window there breaks the display
-// protocol, which ends the program. There the window is also kept from being minimized
-// when its frame has no minimize box, since nothing could bring it back.
+// screen, whoever asks (the program, or the compositor's keys): on Wayland a maximized
+// fixed-size window breaks the display protocol, which ends the program. There the window is
+// also kept from being minimized when its frame has no minimize box, since nothing could
+// bring it back.
 void give_window_frame(QWidget* window, const WindowFrame& frame, const QSize& client_size);
 
 // Takes the window back out of window states that its frame does not offer.

@@ -11,7 +11,9 @@ chmod 700 "$runtime_dir"
 socket=platewise-wayland
 export XDG_RUNTIME_DIR=$runtime_dir
 
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+# --debug: the command may read the scene graph (weston-debug scene-graph) to learn where
+# the compositor shows each window.
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --debug \
     --width=1280 --height=1024 >"$runtime_dir/weston.log" 2>&1 &
 weston_pid=$!
 cleanup() {

@@ -10,6 +10,9 @@
 #include "window_test.hpp"
 
 #include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -28,6 +31,28 @@ void click_title_bar_button(QWidget* window, Qt::WindowState button) {
         handle->setWindowState(Qt::WindowMinimized);
     else
         handle->setWindowStates(handle->windowStates() ^ button);
+}
+
+// Where weston shows the window with the title, from its scene graph (weston-debug, with
+// weston started with --debug); null where that cannot be read.
+QRect weston_place(const QString& title) {
+    QProcess debug;
+    debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
+    if (!debug.waitForFinished(5000))
+        return {};
+    const QString graph = QString::fromUtf8(debug.readAllStandardOutput());
+    // "top-level window 'About' of ...", then "position: (375, 225) -> (693, 464)".
+    const QRegularExpression view(
+        QStringLiteral(R"re(top-level window '%1'[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> )re"
+                       R"re(\((-?\d+), (-?\d+)\))re")
+            .arg(QRegularExpression::escape(title)));
+    const QRegularExpressionMatch match = view.match(graph);
+    if (!match.hasMatch())
+        return {};
+    const auto at = [&match](int i) {
+        return match.captured(i).toInt();
+    };
+    return QRect(QPoint(at(1), at(2)), QPoint(at(3) - 1, at(4) - 1));
 }
 
 } // namespace
@@ -86,10 +111,20 @@ void WaylandTest::fixed_windows_have_a_title_and_a_close_box_only() {
                                                          QStyle::SC_TitleBarCloseButton, bar);
     QVERIFY(!close_box.isEmpty());
     QVERIFY(close_box.right() > bar->width() / 2);
+    // Where weston shows it: its own size, no frame around it; a press on the bar leaves it.
+    const bool weston_debug =
+        !QStandardPaths::findExecutable(QStringLiteral("weston-debug")).isEmpty();
+    QRect place;
+    if (weston_debug) {
+        QTRY_VERIFY(!(place = weston_place(shown->windowTitle())).isNull());
+        QCOMPARE(place.size(), shown->size());
+    }
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
     QTest::qWait(100);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->size(), client + QSize(0, bar->height()));
+    if (weston_debug)
+        QCOMPARE(weston_place(shown->windowTitle()), place);
     QTest::mouseClick(bar, Qt::LeftButton, {}, close_box.center());
     QTRY_VERIFY(open_windows(window).isEmpty());
     QVERIFY(window_->isVisible());
