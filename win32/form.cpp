@@ -14,6 +14,7 @@
 #include "win32/text_conversion.hpp"
 #include "win32/window_class.hpp"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -84,6 +85,72 @@ void Form::build() {
     put_in_tab_order();
     arrange_reading_order();
     show_focus_marks_for_first_focus();
+    start_scrolling();
+}
+
+namespace {
+
+constexpr UINT_PTR focus_follower_subclass = 3;
+// A line of the scroll bars' arrows, and a notch of the mouse wheel's three lines, in
+// pixels at 96 dpi.
+constexpr int scroll_line_pixels = 20;
+
+} // namespace
+
+void Form::start_scrolling() {
+    if (!description_.frame.resizable)
+        return;
+    scrolling_ = ClientScrolling{};
+    scrolling_.set_content({pixels(description_.client.width), pixels(description_.client.height)});
+    for (const PlacedControl& placed : controls_) {
+        if (placed.description->tab_stop)
+            checked(SetWindowSubclass(placed.window, focus_follower, focus_follower_subclass,
+                                      reinterpret_cast<DWORD_PTR>(this)),
+                    "SetWindowSubclass");
+    }
+    if (scrolling_.fit(window_, scroll_bar_thickness()))
+        place_controls();
+}
+
+LRESULT CALLBACK Form::focus_follower(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR, DWORD_PTR form) {
+    if (message == WM_SETFOCUS) {
+        reinterpret_cast<Form*>(form)->bring_into_view(control);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(control, focus_follower, focus_follower_subclass);
+    }
+    return DefSubclassProc(control, message, wparam, lparam);
+}
+
+SIZE Form::scroll_bar_thickness() const {
+    return {dpi_functions().system_metric(SM_CXVSCROLL, dpi_),
+            dpi_functions().system_metric(SM_CYHSCROLL, dpi_)};
+}
+
+void Form::bring_into_view(HWND control) {
+    const ControlDescription* described = description_of(control);
+    if (!described)
+        return;
+    const RECT box = pixel_box(*described);
+    if (scrolling_.bring_into_view(window_,
+                                   {box.left, box.top, box.left + box.right, box.top + box.bottom}))
+        place_controls();
+}
+
+void Form::place_controls() {
+    // At their places less the scrolled offset; all at once, then painted anew.
+    const POINT offset = scrolling_.offset();
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(controls_.size()));
+    for (const PlacedControl& placed : controls_) {
+        const RECT box = pixel_box(*placed.description);
+        if (moves)
+            moves = DeferWindowPos(moves, placed.window, nullptr, box.left - offset.x,
+                                   box.top - offset.y, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (moves)
+        EndDeferWindowPos(moves);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Form::create_window() {
@@ -356,10 +423,16 @@ void Form::lay_out(UINT dpi) {
     const std::vector<ScaledFont> old_fonts = std::move(fonts_);
     fonts_.clear();
     dpi_ = dpi;
+    if (description_.frame.resizable) {
+        scrolling_.set_content(
+            {pixels(description_.client.width), pixels(description_.client.height)});
+        scrolling_.fit(window_, scroll_bar_thickness());
+    }
+    const POINT offset = scrolling_.offset();
     for (const PlacedControl& placed : controls_) {
         const RECT box = pixel_box(*placed.description);
-        SetWindowPos(placed.window, nullptr, box.left, box.top, box.right, box.bottom,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(placed.window, nullptr, box.left - offset.x, box.top - offset.y, box.right,
+                     box.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(placed.window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(font_for(placed.description->font)), TRUE);
     }
@@ -460,6 +533,34 @@ LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
             return *answer;
         break;
     }
+    case WM_SIZE:
+        if (description_.frame.resizable && !controls_.empty() &&
+            scrolling_.fit(window_, scroll_bar_thickness()))
+            place_controls();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        // The window's own bars (no control sends these).
+        if (lparam == 0) {
+            if (scrolling_.scroll(
+                    window_, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam),
+                    MulDiv(scroll_line_pixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI)))
+                place_controls();
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        if (description_.frame.resizable && (GetWindowLongPtrW(window_, GWL_STYLE) & WS_VSCROLL)) {
+            const int notches = GET_WHEEL_DELTA_WPARAM(wparam);
+            if (scrolling_.scroll_by(window_, SB_VERT,
+                                     -MulDiv(notches,
+                                             3 * MulDiv(scroll_line_pixels, static_cast<int>(dpi_),
+                                                        USER_DEFAULT_SCREEN_DPI),
+                                             WHEEL_DELTA)))
+                place_controls();
+            return 0;
+        }
+        break;
     case WM_CONTEXTMENU:
         if (show_context_menu(reinterpret_cast<HWND>(wparam), lparam))
             return 0;

@@ -7,12 +7,15 @@
 // the tab order of its tab indexes, and to screen readers in its reading order. A control's
 // press, a menu entry's choice, a context menu's entry and the copy keys go to the commands'
 // router. Moved to a screen of another DPI, the window lays its controls out
-// again from their twips; nothing is laid out again when it is resized.
+// again from their twips; nothing is laid out again when it is resized. A resizable window
+// made smaller than its client area's size scrolls over it, and the control that takes the
+// focus is brought into view.
 //
 // The window is created when the form opens and destroyed when it closes; the Form object
 // outlives it, so that the next opening builds the window anew.
 
 #include "screens/window_description.hpp"
+#include "win32/client_scrolling.hpp"
 #include "win32/command_router.hpp"
 #include "win32/hidden_owner.hpp"
 #include "win32/windows_api.hpp"
@@ -103,6 +106,12 @@ private:
     const ControlDescription* context_menu_holder(HWND target, LPARAM where) const;
     bool show_context_menu(HWND target, LPARAM where);
     bool copy_for_focus();
+    void start_scrolling();
+    void place_controls();
+    void bring_into_view(HWND control);
+    SIZE scroll_bar_thickness() const;
+    static LRESULT CALLBACK focus_follower(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR id, DWORD_PTR form);
 
     const WindowDescription& description_;
     CommandRouter& commands_;
@@ -115,6 +124,7 @@ private:
     HWND focus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<PlacedControl> controls_;
+    ClientScrolling scrolling_;
     // The controls' windows in the order a screen reader walks them.
     std::vector<HWND> reading_order_;
     std::vector<ScaledFont> fonts_;
