@@ -22,6 +22,8 @@ namespace {
 
 // The window of the same description with its controls straight on the central widget.
 class UnscrolledMainWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     UnscrolledMainWindow() {
         const platewise::WindowDescription& description = platewise::main_window_description;
