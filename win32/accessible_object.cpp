@@ -39,8 +39,11 @@ struct AccessibilityLibraries {
     }
 };
 
+bool libraries_loaded = false;
+
 const AccessibilityLibraries& libraries() {
     static const AccessibilityLibraries loaded;
+    libraries_loaded = true;
     return loaded;
 }
 
@@ -288,6 +291,10 @@ void describe_to_screen_readers(HWND window, const ControlDescription& control) 
         throw_last_error("SetWindowLongPtrW");
     }
     controls[window].procedure = reinterpret_cast<WNDPROC>(procedure);
+}
+
+bool asked_by_screen_reader() {
+    return libraries_loaded;
 }
 
 void set_announced_text(HWND window, std::wstring text) {

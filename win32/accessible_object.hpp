@@ -48,6 +48,10 @@ std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPAR
 // the one it had. `control` outlives the window (the descriptions are constants).
 void describe_to_screen_readers(HWND window, const ControlDescription& control);
 
+// Whether a screen reader has asked any window of the program for its object yet (and so
+// loaded Active Accessibility and COM).
+bool asked_by_screen_reader();
+
 // What a described control has last announced (a frame's result after a lookup): its
 // object's value from then on, until the control is destroyed. Nothing for a control that
 // is not described.

@@ -89,18 +89,33 @@ void raise_notification(HWND control, const std::wstring& text) {
     provider->Release();
 }
 
+// A screen reader that runs says so to Windows (NVDA, Narrator and JAWS do), or has already
+// asked for the program's objects.
+bool screen_reader_listens() {
+    BOOL running = FALSE;
+    return asked_by_screen_reader() ||
+           (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running);
+}
+
 } // namespace
 
 void announce_in_live_region(HWND control, std::string_view utf8_text) {
     const std::wstring text = to_wide(utf8_text);
     set_announced_text(control, text);
-    try {
-        mark_as_live_region(control);
-    } catch (...) {
-        // Without COM's libraries the event still goes out.
+    // The event costs nothing when no one listens; the live setting and the notification
+    // load COM, Active Accessibility and UI Automation, which a run that no screen reader
+    // looks at does without.
+    const bool listened = screen_reader_listens();
+    if (listened) {
+        try {
+            mark_as_live_region(control);
+        } catch (...) {
+            // Without COM's libraries the event still goes out.
+        }
     }
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control, OBJID_CLIENT, CHILDID_SELF);
-    raise_notification(control, text);
+    if (listened)
+        raise_notification(control, text);
 }
 
 } // namespace platewise::win32
