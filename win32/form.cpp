@@ -534,8 +534,9 @@ LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
         break;
     }
     case WM_SIZE:
-        if (description_.frame.resizable && !controls_.empty() &&
-            scrolling_.fit(window_, scroll_bar_thickness()))
+        // A minimized window keeps its bars and offset for when it is restored.
+        if (description_.frame.resizable && !controls_.empty() && wparam != SIZE_MINIMIZED &&
+            !IsIconic(window_) && scrolling_.fit(window_, scroll_bar_thickness()))
             place_controls();
         break;
     case WM_HSCROLL:

@@ -142,6 +142,36 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScrollingTest,
                                            SmallerCase{"small_screen", {400, 200}, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class SmallerWindowTest : public ProgramFixture {};
+
+TEST_F(SmallerWindowTest, the_mouse_wheel_scrolls_down_and_up_again) {
+    set_client_size(main_window(), {400, 200});
+    const RECT at_start = box_in(control("Label41"), main_window());
+    // Turned over the labels, which let the mouse through to the window.
+    SendMessageW(main_window(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    handle_pending_messages();
+    const RECT turned = box_in(control("Label41"), main_window());
+    EXPECT_LT(turned.top, at_start.top);
+    EXPECT_EQ(turned.left, at_start.left);
+    SendMessageW(main_window(), WM_MOUSEWHEEL, MAKEWPARAM(0, 4 * WHEEL_DELTA), 0);
+    handle_pending_messages();
+    EXPECT_EQ(box_in(control("Label41"), main_window()), at_start);
+}
+
+TEST_F(SmallerWindowTest, restored_from_minimized_it_keeps_its_bars_and_the_focus_in_view) {
+    set_client_size(main_window(), {400, 200});
+    SetFocus(control("Command1"));
+    handle_pending_messages();
+    ShowWindow(main_window(), SW_MINIMIZE);
+    handle_pending_messages();
+    ShowWindow(main_window(), SW_RESTORE);
+    handle_pending_messages();
+    EXPECT_TRUE(has_style(main_window(), WS_HSCROLL));
+    EXPECT_TRUE(has_style(main_window(), WS_VSCROLL));
+    ASSERT_NE(GetFocus(), nullptr);
+    EXPECT_TRUE(inside_client_area(GetFocus(), main_window()));
+}
+
 class FullSizeTest : public ProgramFixture {};
 
 TEST_F(FullSizeTest, at_its_size_or_larger_no_bars_and_the_same_pixels) {
