@@ -76,6 +76,9 @@ struct AnnouncedCase {
     ResultFrame frame;
     const char* frame_control;
     const wchar_t* header;
+    // Windows told that a screen reader runs (SPI_SETSCREENREADER), as NVDA and Narrator
+    // tell it: the frame is then also marked as a live region for UI Automation.
+    bool screen_reader_running = false;
 };
 
 class LiveRegionTest : public ProgramFixture,
@@ -115,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnnouncedCase{"vin", "Text1", L"JN1RZ24S0LX000001", "Command2",
                                     ResultFrame::vin, "Frame1", L"VIN JN1RZ24S0LX000001"},
                       AnnouncedCase{"model_number", "Text2", L"KRLGZ32JASU", "Command1",
-                                    ResultFrame::model, "Frame2", L"Model number KRLGZ32JASU"}),
+                                    ResultFrame::model, "Frame2", L"Model number KRLGZ32JASU"},
+                      AnnouncedCase{"vin_with_a_screen_reader_running", "Text1",
+                                    L"JN1RZ24S0LX000001", "Command2", ResultFrame::vin, "Frame1",
+                                    L"VIN JN1RZ24S0LX000001", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
