@@ -70,20 +70,32 @@ std::wstring own_text(HWND window) {
 
 const std::wstring* announced_text(HWND window);
 
+struct ReadingNeighbours {
+    HWND previous;
+    HWND next;
+};
+
 // Windows' standard object for the window, with the role, name, description and value of
 // the window's description in place of its own.
-class DescribedObject final : public IAccessible {
+// IID_IOleWindow, spelt out as accessible_interface is.
+constexpr GUID window_interface{
+    0x00000114, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+class DescribedObject final : public IAccessible, public IOleWindow {
 public:
-    DescribedObject(HWND window, const AccessibleFacts& facts, IAccessible* standard)
+    // `neighbours`: the objects before and after this one in the reading order, for a
+    // control's window object, which otherwise keeps everything of Windows' own.
+    DescribedObject(HWND window, const AccessibleFacts& facts, IAccessible* standard,
+                    std::optional<ReadingNeighbours> neighbours = std::nullopt)
         : window_(window), facts_(facts), children_(facts.children.begin(), facts.children.end()),
-          standard_(standard) {
+          neighbours_(neighbours), standard_(standard) {
         // The object may outlive the window that told it its children.
         facts_.children = {};
     }
     DescribedObject(const DescribedObject&) = delete;
     DescribedObject& operator=(const DescribedObject&) = delete;
 
-    // IUnknown: the object is an IAccessible and nothing else of its own.
+    // IUnknown: the object is an IAccessible, and the IOleWindow of its window.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (!object)
             return E_POINTER;
@@ -94,8 +106,22 @@ public:
             AddRef();
             return S_OK;
         }
+        if (IsEqualIID(id, window_interface)) {
+            *object = static_cast<IOleWindow*>(this);
+            AddRef();
+            return S_OK;
+        }
         return E_NOINTERFACE;
     }
+
+    // IOleWindow: the window the object is of, as WindowFromAccessibleObject asks.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        if (!window)
+            return E_POINTER;
+        *window = window_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     ULONG STDMETHODCALLTYPE AddRef() override {
         return static_cast<ULONG>(InterlockedIncrement(&references_));
     }
@@ -126,17 +152,17 @@ public:
 
     // What the description says.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (!is_self(child))
+        if (neighbours_ || !is_self(child))
             return standard_->get_accName(child, name);
         return text_answer(facts_.name.empty() ? own_text(window_) : to_wide(facts_.name), name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        if (!is_self(child))
+        if (neighbours_ || !is_self(child))
             return standard_->get_accDescription(child, description);
         return text_answer(to_wide(facts_.description), description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!is_self(child))
+        if (neighbours_ || !is_self(child))
             return standard_->get_accRole(child, role);
         if (!role)
             return E_POINTER;
@@ -145,7 +171,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        if (is_self(child)) {
+        if (!neighbours_ && is_self(child)) {
             if (const std::wstring* announced = announced_text(window_))
                 return text_answer(*announced, value);
             if (facts_.text_is_value)
@@ -211,8 +237,25 @@ public:
                                           VARIANT child) override {
         return standard_->accLocation(left, top, width, height, child);
     }
+    // Next and previous in the reading order, rather than in the z-order.
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return standard_->accNavigate(direction, start, end);
+        if (!neighbours_ || !is_self(start) ||
+            (direction != NAVDIR_NEXT && direction != NAVDIR_PREVIOUS))
+            return standard_->accNavigate(direction, start, end);
+        if (!end)
+            return E_POINTER;
+        end->vt = VT_EMPTY;
+        const HWND target = direction == NAVDIR_NEXT ? neighbours_->next : neighbours_->previous;
+        IDispatch* object = nullptr;
+        if (!target || !IsWindow(target) ||
+            FAILED(libraries().object_from_window(target, static_cast<DWORD>(OBJID_WINDOW),
+                                                  IID_IDispatch,
+                                                  reinterpret_cast<void**>(&object))) ||
+            !object)
+            return S_FALSE;
+        end->vt = VT_DISPATCH;
+        end->pdispVal = object;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
         return standard_->accHitTest(left, top, child);
@@ -234,6 +277,7 @@ private:
     HWND window_;
     AccessibleFacts facts_;
     std::vector<HWND> children_;
+    std::optional<ReadingNeighbours> neighbours_;
     IAccessible* standard_;
 };
 
@@ -244,7 +288,34 @@ struct DescribedControl {
     WNDPROC procedure;
     const ControlDescription* control;
     std::wstring announced;
+    std::optional<ReadingNeighbours> neighbours;
 };
+
+// The answer to WM_GETOBJECT for the object `object_id` of a window: Windows' standard
+// object for it, wrapped.
+std::optional<LRESULT> answer_with(HWND window, WPARAM wparam, LONG object_id,
+                                   const AccessibleFacts& facts,
+                                   std::optional<ReadingNeighbours> neighbours) noexcept {
+    try {
+        const AccessibilityLibraries& loaded = libraries();
+        IAccessible* standard = nullptr;
+        if (FAILED(loaded.create_standard_object(window, object_id, accessible_interface,
+                                                 reinterpret_cast<void**>(&standard))) ||
+            !standard)
+            return std::nullopt;
+        auto* object = new DescribedObject(window, facts, standard, neighbours);
+        const LRESULT answer = loaded.lresult_from_object(accessible_interface, wparam,
+                                                          static_cast<IAccessible*>(object));
+        object->Release();
+        // A failure is a COM error code, negative.
+        if (answer < 0)
+            return std::nullopt;
+        return answer;
+    } catch (...) {
+        // No screen reader's question ends the program: the window answers by itself.
+        return std::nullopt;
+    }
+}
 
 std::unordered_map<HWND, DescribedControl>& described_controls() {
     static std::unordered_map<HWND, DescribedControl> controls;
@@ -268,9 +339,15 @@ LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM w
     const WNDPROC procedure = found->second.procedure;
     const ControlDescription* control = found->second.control;
     if (message == WM_GETOBJECT) {
-        if (const auto answer =
-                answer_accessible_object(window, wparam, lparam, accessible_facts(*control)))
+        const auto neighbours = found->second.neighbours;
+        if (static_cast<LONG>(lparam) == OBJID_WINDOW && neighbours) {
+            if (const auto answer =
+                    answer_with(window, wparam, OBJID_WINDOW, AccessibleFacts{}, neighbours))
+                return *answer;
+        } else if (const auto answer = answer_accessible_object(window, wparam, lparam,
+                                                                accessible_facts(*control))) {
             return *answer;
+        }
     } else if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
         controls.erase(found);
@@ -282,7 +359,7 @@ LRESULT CALLBACK described_control_procedure(HWND window, UINT message, WPARAM w
 
 void describe_to_screen_readers(HWND window, const ControlDescription& control) {
     auto& controls = described_controls();
-    controls[window] = {nullptr, &control, {}};
+    controls[window] = {nullptr, &control, {}, std::nullopt};
     SetLastError(0);
     const LONG_PTR procedure = SetWindowLongPtrW(
         window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(described_control_procedure));
@@ -291,6 +368,12 @@ void describe_to_screen_readers(HWND window, const ControlDescription& control) 
         throw_last_error("SetWindowLongPtrW");
     }
     controls[window].procedure = reinterpret_cast<WNDPROC>(procedure);
+}
+
+void set_reading_neighbours(HWND window, HWND previous, HWND next) {
+    auto& controls = described_controls();
+    if (const auto found = controls.find(window); found != controls.end())
+        found->second.neighbours = ReadingNeighbours{previous, next};
 }
 
 bool asked_by_screen_reader() {
@@ -319,24 +402,7 @@ std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPAR
                                                 const AccessibleFacts& facts) noexcept {
     if (static_cast<LONG>(lparam) != OBJID_CLIENT)
         return std::nullopt;
-    try {
-        const AccessibilityLibraries& loaded = libraries();
-        IAccessible* standard = nullptr;
-        if (FAILED(loaded.create_standard_object(window, OBJID_CLIENT, accessible_interface,
-                                                 reinterpret_cast<void**>(&standard))) ||
-            !standard)
-            return std::nullopt;
-        auto* object = new DescribedObject(window, facts, standard);
-        const LRESULT answer = loaded.lresult_from_object(accessible_interface, wparam, object);
-        object->Release();
-        // A failure is a COM error code, negative.
-        if (answer < 0)
-            return std::nullopt;
-        return answer;
-    } catch (...) {
-        // No screen reader's question ends the program: the window answers by itself.
-        return std::nullopt;
-    }
+    return answer_with(window, wparam, OBJID_CLIENT, facts, std::nullopt);
 }
 
 } // namespace platewise::win32

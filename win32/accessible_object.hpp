@@ -48,6 +48,10 @@ std::optional<LRESULT> answer_accessible_object(HWND window, WPARAM wparam, LPAR
 // the one it had. `control` outlives the window (the descriptions are constants).
 void describe_to_screen_readers(HWND window, const ControlDescription& control);
 
+// A described control's neighbours in its window's reading order (null at either end): its
+// window object's next and previous (accNavigate), in place of the z-order's.
+void set_reading_neighbours(HWND window, HWND previous, HWND next);
+
 // Whether a screen reader has asked any window of the program for its object yet (and so
 // loaded Active Accessibility and COM).
 bool asked_by_screen_reader();

@@ -301,6 +301,10 @@ void Form::arrange_reading_order() {
                 reading_order_.push_back(placed.window);
         }
     }
+    for (std::size_t i = 0; i < reading_order_.size(); ++i) {
+        set_reading_neighbours(reading_order_[i], i > 0 ? reading_order_[i - 1] : nullptr,
+                               i + 1 < reading_order_.size() ? reading_order_[i + 1] : nullptr);
+    }
 }
 
 void Form::show_focus_marks_for_first_focus() {

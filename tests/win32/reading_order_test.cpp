@@ -61,6 +61,46 @@ std::vector<HWND> walked_controls(HWND window) {
     return order;
 }
 
+// The controls met by moving to the next (or previous) object from a control's window
+// object, as a screen reader's object navigation does, until there is none.
+std::vector<HWND> navigated_controls(HWND start, long direction) {
+    std::vector<HWND> order;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(start, static_cast<DWORD>(OBJID_WINDOW),
+                                          accessible_interface, reinterpret_cast<void**>(&object))))
+        return order;
+    order.push_back(start);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    while (object && order.size() < 200) {
+        VARIANT next{};
+        const HRESULT moved = object->accNavigate(direction, self, &next);
+        object->Release();
+        object = nullptr;
+        if (moved != S_OK || next.vt != VT_DISPATCH || !next.pdispVal)
+            break;
+        next.pdispVal->QueryInterface(accessible_interface, reinterpret_cast<void**>(&object));
+        next.pdispVal->Release();
+        HWND found = nullptr;
+        if (object)
+            WindowFromAccessibleObject(object, &found);
+        order.push_back(found);
+    }
+    if (object)
+        object->Release();
+    return order;
+}
+
+// Every control once, both ways, from the first and from the last one walked.
+void expect_navigation_as_walked(HWND window) {
+    const std::vector<HWND> walked = walked_controls(window);
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(navigated_controls(walked.front(), NAVDIR_NEXT), walked);
+    const std::vector<HWND> backwards(walked.rbegin(), walked.rend());
+    EXPECT_EQ(navigated_controls(walked.back(), NAVDIR_PREVIOUS), backwards);
+}
+
 struct Heard {
     std::string control;     // its design name, from its number
     std::string name;        // what it is announced by
@@ -121,6 +161,9 @@ TEST_F(ReadingOrderTest, main_window_reads_each_area_prompt_box_button_then_its_
     EXPECT_EQ(heard.at(44).control, "Label23");
     EXPECT_EQ(heard.at(44).name, "May be left blank");
     EXPECT_EQ(heard.back().control, "Label32");
+
+    // Next and previous from one control to another follow the same order.
+    expect_navigation_as_walked(main_window());
 }
 
 TEST_F(ReadingOrderTest, a_code_cell_is_read_as_the_piece_it_shows_after_a_lookup) {
@@ -153,6 +196,7 @@ TEST_P(SecondaryReadingOrderTest, reads_every_text_and_photograph_in_order) {
     choose(window.menu_entry);
     const HWND opened = windows_of_class(window_class_name(*window.description)).at(0);
     EXPECT_EQ(heard_in(opened, *window.description), window.heard);
+    expect_navigation_as_walked(opened);
 }
 
 const std::string about_title = "Platewise (For 1990-1996 Cars)";
