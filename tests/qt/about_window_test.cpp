@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
@@ -102,7 +103,10 @@ void AboutWindowTest::labels() {
     const QLabel* shown = found.front();
 
     // MS Sans Serif 8.25 pt regular, in the program's stand-in; the link looks like the rest.
-    check_window_label(shown, window_.get(), geometry, text, false, 11);
+    // The labels stand on the client area in the window's scroll area.
+    const auto* area = window_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(area);
+    check_window_label(shown, area->widget(), geometry, text, false, 11);
 }
 
 void AboutWindowTest::no_two_labels_overlap() {

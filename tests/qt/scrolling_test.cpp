@@ -1,15 +1,18 @@
 // The main window made smaller than its laid-out client area (tiled beside another window, or
 // on a small screen): scroll bars appear, Tab brings each control into view, and the model
 // button can be reached and pressed. At the laid-out size or larger nothing scrolls, and the
-// window looks exactly as one whose controls stand on a plain client area.
+// main window and the About window (which can be resized too) look exactly as windows whose
+// controls stand on a plain client area.
 
 #include "qt/application.hpp"
 #include "qt/described_controls.hpp"
 #include "qt/main_window.hpp"
 #include "qt/window_builder.hpp"
+#include "screens/about_window_description.hpp"
 #include "screens/main_window_description.hpp"
 #include "window_test.hpp"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,7 +23,7 @@ using platewise::MainWindow;
 
 namespace {
 
-// The window of the same description with its controls straight on the central widget.
+// The main window of the same description with its controls straight on the central widget.
 class UnscrolledMainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -39,6 +42,29 @@ public:
 private:
     std::unique_ptr<platewise::DescribedControls> controls_;
 };
+
+// The About window with its controls straight on the window.
+class UnscrolledAboutWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    UnscrolledAboutWindow() {
+        const platewise::WindowDescription& description = platewise::about_window_description;
+        platewise::set_up_window(this, description);
+        controls_ = std::make_unique<platewise::DescribedControls>(description, this);
+        platewise::frame_and_place_window(this, description);
+    }
+
+private:
+    std::unique_ptr<platewise::DescribedControls> controls_;
+};
+
+// The scroll area that holds the window's client area.
+QScrollArea* scroll_area_of(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return qobject_cast<QScrollArea*>(main->centralWidget());
+    return window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
@@ -114,36 +140,53 @@ void ScrollingTest::smaller_window_reaches_every_control() {
 }
 
 void ScrollingTest::nothing_changes_at_the_laid_out_size_or_larger_data() {
+    QTest::addColumn<QString>("entry"); // empty: the main window itself
     QTest::addColumn<QSize>("larger_by");
-    QTest::newRow("laid-out size") << QSize(0, 0);
-    QTest::newRow("larger") << QSize(150, 90);
+    QTest::addColumn<QString>("focused"); // a control on the far side
+    QTest::newRow("main window at the laid-out size") << QString() << QSize(0, 0) << "Command1";
+    QTest::newRow("main window larger") << QString() << QSize(150, 90) << "Command1";
+    QTest::newRow("About at the laid-out size") << "About" << QSize(0, 0) << "Label4";
+    QTest::newRow("About larger") << "About" << QSize(120, 60) << "Label4";
 }
 
 void ScrollingTest::nothing_changes_at_the_laid_out_size_or_larger() {
+    QFETCH(QString, entry);
     QFETCH(QSize, larger_by);
-    UnscrolledMainWindow unscrolled;
-    unscrolled.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&unscrolled));
-    QCOMPARE(window_->size(), unscrolled.size());
-    window_->resize(window_->size() + larger_by);
-    unscrolled.resize(unscrolled.size() + larger_by);
-    QTRY_COMPARE(window_->size(), unscrolled.size());
+    QFETCH(QString, focused);
+    QWidget* window = window_.get();
+    std::unique_ptr<QWidget> unscrolled;
+    if (entry.isEmpty()) {
+        unscrolled = std::make_unique<UnscrolledMainWindow>();
+    } else {
+        window_->findChild<QAction*>(entry)->trigger();
+        window = platewise::testing::open_window(QStringLiteral("Form2"));
+        QVERIFY(window);
+        unscrolled = std::make_unique<UnscrolledAboutWindow>();
+    }
+    unscrolled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(unscrolled.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->size(), unscrolled->size());
+    window->resize(window->size() + larger_by);
+    unscrolled->resize(unscrolled->size() + larger_by);
+    QTRY_COMPARE(window->size(), unscrolled->size());
 
-    QScrollArea* area = scroll_area();
+    QScrollArea* area = scroll_area_of(window);
+    QVERIFY(area);
     QTest::qWait(50);
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
     // Keyboard focus on the far side moves nothing either. Each is drawn as the active window.
-    const auto active_image = [](QMainWindow* window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+    const auto active_image = [&focused](QWidget* shown) {
+        shown->activateWindow();
+        if (!QTest::qWaitForWindowActive(shown))
             return QImage();
-        window->findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
-        return window->grab().toImage();
+        shown->findChild<QWidget*>(focused)->setFocus(Qt::TabFocusReason);
+        return shown->grab().toImage();
     };
-    const QImage image = active_image(window_.get());
+    const QImage image = active_image(window);
     QVERIFY(!image.isNull());
-    QCOMPARE(image, active_image(&unscrolled));
+    QCOMPARE(image, active_image(unscrolled.get()));
 }
 
 int main(int argc, char** argv) {

@@ -26,14 +26,13 @@
 
 namespace platewise::testing {
 
-// The widget that holds the window's controls: the main window's client area inside the
-// scroll area that is its central widget, or the window itself.
+// The widget that holds the window's controls: the client area inside the window's scroll
+// area (the main window's central widget, or the About window's), or the window itself.
 inline QWidget* client_area(QWidget* window) {
     auto* main = qobject_cast<QMainWindow*>(window);
-    if (!main)
-        return window;
-    auto* scrolled = qobject_cast<QScrollArea*>(main->centralWidget());
-    return scrolled ? scrolled->widget() : main->centralWidget();
+    auto* scrolled = main ? qobject_cast<QScrollArea*>(main->centralWidget())
+                          : window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    return scrolled ? scrolled->widget() : window;
 }
 
 // The kind of control that a widget of the class shows. Qt's one label class shows the

@@ -64,8 +64,9 @@ void SmallScreenTest::window_lies_inside_the_usable_area() {
                                  client->mapToGlobal(QPoint(0, 0)),
                              frame.size() + design_client.size() - client->size());
     if (area.contains(design_frame)) {
+        // Under a window manager the size can settle a moment after the window shows.
+        QTRY_COMPARE(client->size(), design_client.size());
         QCOMPARE(client->mapToGlobal(QPoint(0, 0)), design_client.topLeft());
-        QCOMPARE(client->size(), design_client.size());
     } else {
         // Under a window manager the frame can settle a moment after the window shows.
         const auto touches_an_edge = [&] {
