@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make
-    qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxcb1-dev libwayland-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
     qt6-gtk-platformtheme qt6ct
     xdotool dbus at-spi2-core python3-pyatspi orca
-    weston qt6-wayland openbox
+    weston qt6-wayland openbox sway grim xclip
     appstream appstream-compose desktop-file-utils dpkg-dev
 )
 # --windows: only what the Windows build needs (./make.sh windows): MinGW-w64, GoogleTest's
