@@ -1,14 +1,10 @@
 #include "win32/dpi_functions.hpp"
 
+#include "win32/system_library.hpp"
+
 namespace platewise::win32 {
 
 namespace {
-
-template <class Function>
-Function function_cast(FARPROC function) {
-    // Through the generic function type, which converts to any other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(function));
-}
 
 // GetDpiForMonitor's MDT_EFFECTIVE_DPI: the DPI that the user's scaling asks for.
 constexpr int effective_dpi = 0;
@@ -66,15 +62,8 @@ BOOL DpiFunctions::adjust_window_rect(RECT* rect, DWORD style, BOOL menu, DWORD 
     return TRUE;
 }
 
-FARPROC system_lookup(const wchar_t* library, const char* name) {
-    HMODULE module = GetModuleHandleW(library);
-    if (module == nullptr)
-        module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return module == nullptr ? nullptr : GetProcAddress(module, name);
-}
-
 const DpiFunctions& dpi_functions() {
-    static const DpiFunctions functions(system_lookup);
+    static const DpiFunctions functions(optional_system_function);
     return functions;
 }
 

@@ -15,7 +15,8 @@ public:
     // Finds a function by its library's file name and its own name; null when missing.
     using Lookup = FARPROC (*)(const wchar_t* library, const char* name);
 
-    // The functions that `lookup` finds: the system's own through system_lookup.
+    // The functions that `lookup` finds: the system's own through optional_system_function
+    // (system_library.hpp).
     explicit DpiFunctions(Lookup lookup);
 
     // The DPI that the window is drawn at.
@@ -36,10 +37,6 @@ private:
     AdjustWindowRectExForDpiFunction adjust_window_rect_ex_for_dpi_ = nullptr;
     GetDpiForMonitorFunction get_dpi_for_monitor_ = nullptr;
 };
-
-// Looks the function up in the system library (user32.dll, already loaded, or shcore.dll,
-// loaded from the system folder): null when either is missing.
-FARPROC system_lookup(const wchar_t* library, const char* name);
 
 // The system's DPI functions, looked up on first use.
 const DpiFunctions& dpi_functions();

@@ -31,16 +31,6 @@ using RaiseNotification = HRESULT(WINAPI*)(IUnknown* provider, int kind, int pro
                                            BSTR activity);
 using HostProviderFromWindow = HRESULT(WINAPI*)(HWND, IUnknown** provider);
 
-FARPROC optional_function(const wchar_t* library, const char* name) {
-    const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return module ? GetProcAddress(module, name) : nullptr;
-}
-
-template <class Function>
-Function as(FARPROC function) {
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(function));
-}
-
 // Marks the control's object as a polite live region, through the annotation service that
 // UI Automation reads the properties of Active Accessibility's objects from.
 void mark_as_live_region(HWND control) {
@@ -67,14 +57,14 @@ void mark_as_live_region(HWND control) {
 
 // Hands the text to UI Automation's notification where Windows has it.
 void raise_notification(HWND control, const std::wstring& text) {
-    static const auto raise = as<RaiseNotification>(
-        optional_function(L"uiautomationcore.dll", "UiaRaiseNotificationEvent"));
-    static const auto host_provider = as<HostProviderFromWindow>(
-        optional_function(L"uiautomationcore.dll", "UiaHostProviderFromHwnd"));
-    static const auto allocate_string =
-        as<decltype(&SysAllocString)>(optional_function(L"oleaut32.dll", "SysAllocString"));
-    static const auto free_string =
-        as<decltype(&SysFreeString)>(optional_function(L"oleaut32.dll", "SysFreeString"));
+    static const auto raise = function_cast<RaiseNotification>(
+        optional_system_function(L"uiautomationcore.dll", "UiaRaiseNotificationEvent"));
+    static const auto host_provider = function_cast<HostProviderFromWindow>(
+        optional_system_function(L"uiautomationcore.dll", "UiaHostProviderFromHwnd"));
+    static const auto allocate_string = function_cast<decltype(&SysAllocString)>(
+        optional_system_function(L"oleaut32.dll", "SysAllocString"));
+    static const auto free_string = function_cast<decltype(&SysFreeString)>(
+        optional_system_function(L"oleaut32.dll", "SysFreeString"));
     if (!raise || !host_provider || !allocate_string || !free_string)
         return;
     IUnknown* provider = nullptr;

@@ -4,6 +4,7 @@
 // system's DPI throughout). The functions' absence is made by the lookup the tests give.
 
 #include "win32/dpi_functions.hpp"
+#include "win32/system_library.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,16 @@
 namespace {
 
 using platewise::win32::DpiFunctions;
+using platewise::win32::optional_system_function;
 using platewise::win32::system_dpi;
-using platewise::win32::system_lookup;
 
 FARPROC nothing_found(const wchar_t*, const char*) {
     return nullptr;
 }
 
 FARPROC only_monitor_dpi(const wchar_t* library, const char* name) {
-    return std::string_view(name) == "GetDpiForMonitor" ? system_lookup(library, name) : nullptr;
+    return std::string_view(name) == "GetDpiForMonitor" ? optional_system_function(library, name)
+                                                        : nullptr;
 }
 
 class DpiFunctionsTest : public testing::Test {
@@ -40,7 +42,7 @@ protected:
 };
 
 TEST_F(DpiFunctionsTest, FoundTheyAreTheSystemsOwn) {
-    const DpiFunctions functions(system_lookup);
+    const DpiFunctions functions(optional_system_function);
     EXPECT_EQ(functions.window_dpi(window_), GetDpiForWindow(window_));
     for (const UINT dpi : {96u, 144u, 192u}) {
         EXPECT_EQ(functions.system_metric(SM_CXICON, dpi), GetSystemMetricsForDpi(SM_CXICON, dpi));
@@ -54,7 +56,7 @@ TEST_F(DpiFunctionsTest, FoundTheyAreTheSystemsOwn) {
 
 TEST_F(DpiFunctionsTest, OnWindows8Point1TheMonitorsDpiStandsIn) {
     const DpiFunctions functions(only_monitor_dpi);
-    ASSERT_NE(system_lookup(L"shcore.dll", "GetDpiForMonitor"), nullptr);
+    ASSERT_NE(optional_system_function(L"shcore.dll", "GetDpiForMonitor"), nullptr);
     // At one monitor, its DPI is the system's.
     EXPECT_EQ(functions.window_dpi(window_), system_dpi());
 }
